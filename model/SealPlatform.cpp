@@ -1,0 +1,88 @@
+#include "model/SealPlatform.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QStringList>
+
+void installSealFontSubstitutions()
+{
+    // Families in order of preference; substitution falls through to the next when one is
+    // missing, so listing all of them is harmless.
+    const QStringList serif = {"Noto Serif CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei",
+                               "Droid Sans Fallback"};
+    const QStringList sans = {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Noto Serif CJK SC",
+                              "Droid Sans Fallback"};
+    const QStringList serifNames = {"宋体",  "SimSun", "新宋体", "NSimSun", "仿宋",     "FangSong",
+                                    "仿宋_GB2312", "楷体", "KaiTi", "楷体_GB2312", "隶书", "LiSu",
+                                    "华文中宋", "STZhongsong", "方正小标宋简体", "华文楷体", "STKaiti"};
+    const QStringList sansNames = {"Microsoft YaHei", "微软雅黑", "黑体", "SimHei", "幼圆", "YouYuan",
+                                   "华文细黑", "STXihei"};
+    for (const QString& name : serifNames) {
+        QFont::removeSubstitutions(name);
+        QFont::insertSubstitutions(name, serif);
+        // The "@" prefix picks vertical glyphs of the same family.
+        QFont::removeSubstitutions(QLatin1Char('@') + name);
+        QFont::insertSubstitutions(QLatin1Char('@') + name, serif);
+    }
+    for (const QString& name : sansNames) {
+        QFont::removeSubstitutions(name);
+        QFont::insertSubstitutions(name, sans);
+        QFont::removeSubstitutions(QLatin1Char('@') + name);
+        QFont::insertSubstitutions(QLatin1Char('@') + name, sans);
+    }
+}
+
+namespace {
+// The C standard's sample generator, with its own state so no library call can disturb it.
+quint32 g_randNext = 1;
+quint64 g_randDraws = 0;
+QString g_programDir;
+}  // namespace
+
+int sealRand()
+{
+    g_randNext = g_randNext * 1103515245u + 12345u;
+    ++g_randDraws;
+    return static_cast<int>((g_randNext / 65536u) % 32768u);
+}
+
+void sealSrand(unsigned int seed)
+{
+    g_randNext = seed;
+    g_randDraws = 0;
+}
+
+quint64 sealRandDraws()
+{
+    return g_randDraws;
+}
+
+QImage loadSealPicture(const QString& path)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        // A name whose suffix claims a format the bytes do not hold: try every plugin.
+        QImageReader any(path, QByteArray());
+        any.setDecideFormatFromContent(true);
+        image = any.read();
+    }
+    return image;
+}
+
+QString sealProgramDir()
+{
+    if (!g_programDir.isEmpty())
+        return g_programDir;
+    return QCoreApplication::applicationDirPath();
+}
+
+void setSealProgramDir(const QString& dir)
+{
+    g_programDir = dir;
+}

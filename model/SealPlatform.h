@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The one place for what the program needs of its platform: the stream format, the fonts the
+// seals name, the random numbers of texture lines and noise, picture loading and the program's
+// folders.
+
+// Every QDataStream the program writes or reads uses this version (the number of Qt 6.7's
+// format). For the types the records hold, the bytes are the same on every Qt 6.
+constexpr int kSealStreamVersion = 22;
+
+// Maps the Windows font names that seals store ("宋体", "Microsoft YaHei" ...) to the CJK
+// families installed here. Safe to call more than once.
+void installSealFontSubstitutions();
+
+// Pseudo-random integer 0..32767 from one fixed, never-seeded generator, so a run draws the
+// same texture lines and noise every time.
+int sealRand();
+// Restarts the generator (tests only; the program never seeds it).
+void sealSrand(unsigned int seed);
+// Number of draws since start or the last sealSrand (tests count draws with it).
+quint64 sealRandDraws();
+
+// Reads a picture, deciding its format from the bytes rather than the file name: the built-in
+// icons are bitmaps stored under ".gif" names. A file that cannot be read gives a null image.
+QImage loadSealPicture(const QString& path);
+
+// The folder that holds "My Seals", "SealLibs" and "SealIcons": the program's own directory
+// unless a test has pointed it elsewhere.
+QString sealProgramDir();
+void setSealProgramDir(const QString& dir);  // empty restores the default

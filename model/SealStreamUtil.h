@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPointF>
+
+#include <cmath>
+
+// Readers for values that come from files. A non-finite number would reach integer
+// conversions and layout loops later, so it marks the stream corrupt and reads as 0.
+inline void readFinite(QDataStream& s, double& v)
+{
+    s >> v;
+    if (!std::isfinite(v)) {
+        v = 0;
+        s.setStatus(QDataStream::ReadCorruptData);
+    }
+}
+
+inline void readFinite(QDataStream& s, QPointF& p)
+{
+    double x = 0, y = 0;
+    readFinite(s, x);
+    readFinite(s, y);
+    p = QPointF(x, y);
+}
+
+inline bool streamOk(const QDataStream& s)
+{
+    return s.status() == QDataStream::Ok;
+}
+
+// Number of bytes the stream can still deliver, or -1 when the device cannot tell
+// (a sequential device).
+inline qint64 streamBytesLeft(const QDataStream& s)
+{
+    const QIODevice* d = s.device();
+    if (!d || d->isSequential())
+        return -1;
+    return d->bytesAvailable();
+}

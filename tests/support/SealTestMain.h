@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include "model/SealPlatform.h"
+
+// Test entry point: a widget application on the offscreen platform with the same font
+// substitutions the program installs, so "宋体" texts draw real glyphs in every test.
+#define SEAL_TEST_MAIN(TestObject)                                                   \
+    int main(int argc, char* argv[])                                                 \
+    {                                                                                \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                          \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                 \
+        QApplication app(argc, argv);                                                \
+        installSealFontSubstitutions();                                              \
+        TestObject tc;                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                   \
+        return QTest::qExec(&tc, argc, argv);                                        \
+    }
