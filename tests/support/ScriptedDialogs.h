@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMessageBox>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "app/SealDialogs.h"
+
+// A dialog seam that answers from queues and records what was asked. Installs itself while
+// it lives. An empty queue answers "cancel": an empty file name, "否", an invalid colour, no
+// menu entry, a rejected dialog.
+class ScriptedDialogs : public SealDialogs
+{
+public:
+    ScriptedDialogs() { SealDialogs::install(this); }
+    ~ScriptedDialogs() override { SealDialogs::install(nullptr); }
+
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    QQueue<QString> openFiles;
+    QQueue<QString> saveFiles;
+    QQueue<bool> answers;
+    QQueue<QColor> colors;
+    // Chooses the menu entry by its text; empty chooses nothing.
+    QQueue<QString> menuChoices;
+    // Each dialog run pops one handler, which may fill the dialog and returns its result.
+    QQueue<std::function<int(QDialog*)>> dialogHandlers;
+
+    QList<Message> questions;
+    QList<Message> messages;
+    QStringList fileCaptions;
+    QStringList fileDirs;
+    QList<QStringList> menusShown;  // entry texts of each menu shown
+    int dialogsRun = 0;
+
+    QString getOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString&) override;
+    QString getSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString&) override;
+    bool askYesNo(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) override;
+    void showMessage(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) override;
+    QColor getColor(const QColor& initial, QWidget*, const QString&) override;
+    QAction* execMenu(QMenu* menu, const QPoint&) override;
+    int execDialog(QDialog* dialog) override;
+};
