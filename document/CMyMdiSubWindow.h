@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QColor>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QList>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include "model/SealTypes.h"
+
+class CustomRulerWidget;
+class LabelGraphicsView;
+class QMenu;
+class QPrinter;
+
+// One open document: the canvas view between a horizontal and a vertical ruler, the
+// document's file and current colour. The rest of the program acts on a document through
+// this window, which relays the view's notifications as its own signals.
+class CMyMdiSubWindow : public QMdiSubWindow
+{
+    Q_OBJECT
+public:
+    CMyMdiSubWindow();
+    ~CMyMdiSubWindow() override;
+
+    // Forwarders to the view.
+    void pasteSeals(QList<QGraphicsItem*>& items);
+    bool EnableUndo();
+    bool EnableRedo();
+    void setSelectedSameXY();
+    void setSelectedSameLeft();
+    void setSelectedSameRight();
+    void setSelectedSameTop();
+    void setSelectedSameBottom();
+    void setSelectedSameX();
+    void setSelectedSameY();
+    void setSelectedSamePageLeft();
+    void setSelectedSamePageRight();
+    void setSelectedSamePageTop();
+    void setSelectedSamePageBottom();
+    void setSelectedItemColor(QColor c);
+    void delSelectedSeal();
+    void delAllSeal();
+    void selectedItemToTop();
+    void selectedToBottom();
+    bool bItemAtLayerTop(QGraphicsItem* item);
+    bool bItemAtLayerBottom(QGraphicsItem* item);
+    int getSealNum();
+    void setContextMenu(QMenu* itemMenu, QMenu* pageMenu);
+    void setPageSize(QSizeF size);
+    QSizeF getPageSize();
+    QGraphicsItem* getCurSelectSingleSeal();
+    QRectF getSelectedBround();
+    void setDocModidy(bool modified);
+    bool docIsModify();
+    void updateView();
+    void reFreshRuler();
+    void setPageViewMode(bool b);
+    void setViewScale(float f);
+    float getViewScale();
+    void setRulerVisible(bool visible);
+    bool isRulerShow();
+    void setHorizScrollBarVisible(bool visible);
+    bool horizScrollBarVisible();
+    void setVerizScrollBarVisible(bool visible);
+    bool verizScrollBarVisible();
+
+    // Items.
+    QList<QGraphicsItem*> getAllSeals();
+    QList<QGraphicsItem*> getSelectedItems();
+
+    // Files. Each returns whether it did what was asked (false when cancelled or failed),
+    // so a caller can discard an empty window after a failed open.
+    bool save();
+    bool saveAs();
+    bool openFile();
+    bool saveAsTemp();
+    bool openTemFile();
+
+    // Printing and selection images.
+    void print(QPrinter* printer);
+    QImage selectedItemsToImg(int resolution, bool antialias, bool transparent);
+    QPixmap selectedItemsToImg(int w, int h, bool antialias, bool transparent);
+
+    QString documentPath() const { return docFile.fileName(); }
+    LabelGraphicsView* getView() const { return view; }
+    CustomRulerWidget* horizontalRuler() const { return horizRuler; }
+    CustomRulerWidget* verticalRuler() const { return vertRuler; }
+
+    QColor curColor;  // colour for new ready-made seals and image elements
+
+signals:
+    void docModied(CMyMdiSubWindow* pMyMdiSubWindow);
+    void selectionChanged();
+    void MouseAtPageMove(QPointF ptF);
+    void ViewOperateFinish(CMyMdiSubWindow* pMyMdiSubWindow);
+
+public slots:
+    void OnUnDo();
+    void OnReDo();
+    void OnZuHeSeal();
+    void OnMouseMove(QPointF ptF);
+    void OnViewOperatedFinish(OPerateOb opOject);
+    void OnCreateObject(SEAL_TYPE sealType, QColor clr);
+    void OnPressViewCmd(ViewOPCommand viewCmd);
+    void OnInsertTemSeal(QList<QGraphicsItem*> lst);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QFile docFile;
+    QWidget* pageWidget = nullptr;
+    CustomRulerWidget* horizRuler = nullptr;
+    CustomRulerWidget* vertRuler = nullptr;
+    LabelGraphicsView* view = nullptr;
+};
