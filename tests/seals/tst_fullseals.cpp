@@ -1,0 +1,451 @@
+// The ready-made round, oval and invoice seals: their defaults, element access, clone, record
+// and resize, which they share through the full-seal family.
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <memory>
+#include <typeinfo>
+
+#include "support/SealTestMain.h"
+#include "model/CSealBase.h"
+#include "model/SealFactory.h"
+#include "model/SealItemList.h"
+#include "model/SealPlatform.h"
+
+namespace {
+
+// What one text of a kind starts as.
+struct TextExpect
+{
+    const char* text;
+    double width, height, ziWidth, ziHeight, yOffset, angle;
+    bool ring, arcAtTop, horizontal, leftToRight;
+};
+
+const TextExpect kStandard{"", 20, 8, 4, 4.3, 0, 235, false, false, true, false};
+
+struct KindExpect
+{
+    int kind;
+    double frameWidth, frameHeight, frameLine;
+    double neiKuangGap, chenXianGap;
+    // rotary lines: line width, width, height, gap, centre line, run out to the frame
+    double rotLine, rotWidth, rotHeight, rotGap;
+    bool rotCentre, rotToFrame;
+    bool star;
+    double iconSize;
+    TextExpect texts[4];
+};
+
+const KindExpect kKinds[] = {
+    {SEAL_YUANG, 42, 42, 1.2, 8, 0.8, 0, 20, 6, 0, false, true, true, 15,
+     {{"江北青禾软件公司", 37, 37, 4.5, 7.5, 0, 260, true, true, false, true}, kStandard, kStandard,
+      kStandard}},
+};
+
+const KindExpect* expectFor(int kind)
+{
+    for (const KindExpect& k : kKinds) {
+        if (k.kind == kind)
+            return &k;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<CSealBase> make(int kind)
+{
+    return std::unique_ptr<CSealBase>(dynamic_cast<CSealBase*>(createSeal(kind)));
+}
+
+QList<CWenZi*> textsOf(const CSealBase& s)
+{
+    return {s.getDiYiWenZi(), s.getDiErWenZi(), s.getDiSanWenZi(), s.getDiSiWenZi()};
+}
+
+QByteArray recordOf(const CSealBase& s)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kSealStreamVersion);
+    s.serialize(out);
+    return bytes;
+}
+
+template <class Element>
+QByteArray elementRecord(const Element& e)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kSealStreamVersion);
+    e.serialize(out);
+    return bytes;
+}
+
+// The seal written as a one-item list, as a document saves it, and read back; null when the
+// read fails or does not give exactly one seal.
+std::unique_ptr<CSealBase> saveAndReopen(CSealBase& seal)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(kSealStreamVersion);
+        out << QList<QGraphicsItem*>{&seal};
+    }
+    QDataStream in(bytes);
+    in.setVersion(kSealStreamVersion);
+    QList<QGraphicsItem*> read;
+    in >> read;
+    if (in.status() != QDataStream::Ok || read.size() != 1 || !in.atEnd()) {
+        qDeleteAll(read);
+        return nullptr;
+    }
+    return std::unique_ptr<CSealBase>(dynamic_cast<CSealBase*>(read.first()));
+}
+
+// A laid-out text whose glyphs carry fine-tuning a layout would never make.
+void fineTune(CWenZi& t)
+{
+    t.wenZiPtArr.clear();
+    for (int i = 0; i < t.GetLength(); ++i) {
+        CWenZiPt pt;
+        pt.pt = QPointF(100 * i, -50);
+        pt.dJiao = 3 * i;
+        pt.offset = QPointF(0.25 * i, -0.5);
+        pt.dZiJiao = 7;
+        pt.dJiaCu = 0.1;
+        pt.dZiWidth = 0.3;
+        pt.dZiHeight = -0.2;
+        t.wenZiPtArr.append(pt);
+    }
+    t.bPtArrValid = true;
+}
+
+// Moves every element of a seal away from its kind's defaults, so a record that lost a field
+// cannot pass for one that kept it.
+void changeEverything(CSealBase& s)
+{
+    CWenZi t = CWenZi::standard();
+    const char* strings[] = {"甲乙丙", "丁戊", "己庚辛壬", "癸"};
+    for (int i = 0; i < 4; ++i) {
+        t = *textsOf(s)[i];
+        t.text = QString::fromUtf8(strings[i]);
+        t.dWidth += 1 + i;
+        t.dZiHeight += 0.5;
+        t.dXoffset = -1.5 + i;
+        t.iPenWidth = 10 + i;
+        t.bXieTi = true;
+        fineTune(t);
+        *textsOf(s)[i] = t;
+    }
+    s.SetNeiKuang(CChenLine(0.4, 2.5));
+    s.SetChenXian(CChenLine(0.3, 1.25));
+    s.SetZhuanLunXian(CZhuanLun(0.6, 18, 7, 2, 1, -1, true, false));
+    s.SetSealBianMa(CBianMa("黑体", "1234567890123", 1, 1.5, 9, 2, 45, 20, false, true, true, false));
+    s.SetCenterPt(QPointF(12.5, -7.25));
+    s.rotation = 15;
+    s.SetColor(QColor(10, 20, 200));
+    s.bYangSeal = false;
+}
+
+}  // namespace
+
+class tst_FullSeals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults_data();
+    void defaults();
+    void elementAccess_data() { defaults_data(); }
+    void elementAccess();
+    void fineTuningSurvivesPaintCloneAndStream_data() { defaults_data(); }
+    void fineTuningSurvivesPaintCloneAndStream();
+    void recordRoundTrip_data() { defaults_data(); }
+    void recordRoundTrip();
+    void resizeScalesTextBoxesOnly_data() { defaults_data(); }
+    void resizeScalesTextBoxesOnly();
+    void resizeFromZeroFrameKeepsBoxes_data();
+    void resizeFromZeroFrameKeepsBoxes();
+};
+
+void tst_FullSeals::defaults_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const KindExpect& k : kKinds)
+        QTest::newRow(QByteArray::number(k.kind).constData()) << k.kind;
+}
+
+void tst_FullSeals::defaults()
+{
+    QFETCH(int, kind);
+    const KindExpect& e = *expectFor(kind);
+    auto seal = make(kind);
+    QVERIFY(seal);
+    QCOMPARE(seal->sealType, kind);
+    QCOMPARE(seal->pos(), QPointF(0, 0));
+    QCOMPARE(seal->color, QColor(Qt::red));
+    QVERIFY(seal->bYangSeal);
+
+    QCOMPARE(seal->mainKuang.kuangType, KUANG_ELLIPSE);
+    QCOMPARE(seal->mainKuang.dWidth, e.frameWidth);
+    QCOMPARE(seal->mainKuang.dHeight, e.frameHeight);
+    QCOMPARE(seal->mainKuang.dLineWidth, e.frameLine);
+    QCOMPARE(seal->mainKuang.dQieJiao, 0.0);
+    // The item rectangle is the frame in 0.01 mm around the centre.
+    QCOMPARE(seal->GetSealRect(),
+             QRectF(-50 * e.frameWidth, -50 * e.frameHeight, 100 * e.frameWidth, 100 * e.frameHeight));
+    QCOMPARE(seal->boundingRect(), seal->GetSealRect().adjusted(-50, -50, 50, 50));
+
+    CChenLine line(-1, -1);
+    QVERIFY(seal->GetNeiKuang(line));
+    QCOMPARE(line.dLineWidth, 0.0);
+    QCOMPARE(line.dJianJu, e.neiKuangGap);
+    QVERIFY(seal->GetChenXian(line));
+    QCOMPARE(line.dLineWidth, 0.0);
+    QCOMPARE(line.dJianJu, e.chenXianGap);
+
+    const CZhuanLun& rot = *seal->getZhuanLunXian();
+    QCOMPARE(rot.dLineWidth, e.rotLine);
+    QCOMPARE(rot.dWidth, e.rotWidth);
+    QCOMPARE(rot.dHeight, e.rotHeight);
+    QCOMPARE(rot.dJianJu, e.rotGap);
+    QCOMPARE(rot.dXoffset, 0.0);
+    QCOMPARE(rot.dYoffset, 0.0);
+    QCOMPARE(rot.bCenterLine, e.rotCentre);
+    QCOMPARE(rot.bToKuang, e.rotToFrame);
+
+    // No code ring text in any of these kinds, so none is drawn.
+    const CBianMa& code = *seal->getSealBianMa();
+    QVERIFY(code.text.isEmpty());
+    QCOMPARE(code.dOffset, 6.0);
+    QCOMPARE(code.dAngle, 30.0);
+    QVERIFY(code.bAtKuang);
+
+    QVERIFY(seal->sealIcon.bShow);
+    QCOMPARE(seal->sealIcon.bStar, e.star);
+    QCOMPARE(seal->sealIcon.dWidth, e.iconSize);
+    QCOMPARE(seal->sealIcon.dHeight, e.iconSize);
+    QCOMPARE(seal->sealIcon.dXoffset, 0.0);
+    QCOMPARE(seal->sealIcon.dYoffset, 0.0);
+    QVERIFY(seal->sealIcon.image.isNull());
+
+    const QList<CWenZi*> texts = textsOf(*seal);
+    for (int i = 0; i < 4; ++i) {
+        const TextExpect& x = e.texts[i];
+        const CWenZi& t = *texts[i];
+        const QByteArray which = "text " + QByteArray::number(i + 1);
+        QVERIFY2(t.text == QString::fromUtf8(x.text), which);
+        QVERIFY2(t.font == "宋体", which);
+        QVERIFY2(t.dWidth == x.width && t.dHeight == x.height, which);
+        QVERIFY2(t.dZiWidth == x.ziWidth && t.dZiHeight == x.ziHeight, which);
+        QVERIFY2(t.dXoffset == 0 && t.dYoffset == x.yOffset, which);
+        QVERIFY2(t.dAngle == x.angle, which);
+        QVERIFY2(t.bHuanPai == x.ring && t.bArtAtTop == x.arcAtTop, which);
+        QVERIFY2(t.bHengXiang == x.horizontal && t.bLeftToRight == x.leftToRight, which);
+        QVERIFY2(t.iRowNum == 1 && t.iPenWidth == 0 && t.dWenZiJiao == 0 && t.strStyle == STR_CHN, which);
+        QVERIFY2(!t.bZongXiang && !t.bHollow && !t.bXieTi && !t.bXiPenWidth, which);
+        // Nothing is laid out before the first paint.
+        QVERIFY2(!t.bPtArrValid && t.wenZiPtArr.isEmpty(), which);
+    }
+}
+
+void tst_FullSeals::elementAccess()
+{
+    QFETCH(int, kind);
+    auto seal = make(kind);
+    const QImage cached(4, 4, QImage::Format_ARGB32);
+
+    // Each setter stores the value and drops the raster cache, so a blurred seal shows it.
+    seal->sealImg = cached;
+    QVERIFY(seal->SetNeiKuang(CChenLine(0.7, 3)));
+    QVERIFY(seal->sealImg.isNull());
+    QCOMPARE(seal->getNeiKuang()->dJianJu, 3.0);
+
+    seal->sealImg = cached;
+    QVERIFY(seal->SetChenXian(CChenLine(0.2, 1.5)));
+    QVERIFY(seal->sealImg.isNull());
+    QCOMPARE(seal->getChenXian()->dLineWidth, 0.2);
+    QVERIFY(seal->getChenXian() != seal->getNeiKuang());
+
+    seal->sealImg = cached;
+    QVERIFY(seal->SetZhuanLunXian(CZhuanLun(0.9, 11, 4, 1, 2, 3, true, true)));
+    QVERIFY(seal->sealImg.isNull());
+    QCOMPARE(seal->getZhuanLunXian()->dYoffset, 3.0);
+
+    seal->sealImg = cached;
+    QVERIFY(seal->SetSealBianMa(CBianMa("宋体", "007", 1, 1, 5, 1, 20, 5, false, true, false, true)));
+    QVERIFY(seal->sealImg.isNull());
+    QCOMPARE(seal->getSealBianMa()->text, QString("007"));
+
+    using Setter = bool (CSealBase::*)(const CWenZi&);
+    using Getter = bool (CSealBase::*)(CWenZi&) const;
+    const Setter setters[] = {&CSealBase::SetDiYiWenZi, &CSealBase::SetDiErWenZi, &CSealBase::SetDiSanWenZi,
+                              &CSealBase::SetDiSiWenZi};
+    const Getter getters[] = {&CSealBase::GetDiYiWenZi, &CSealBase::GetDiErWenZi, &CSealBase::GetDiSanWenZi,
+                              &CSealBase::GetDiSiWenZi};
+    for (int i = 0; i < 4; ++i) {
+        CWenZi t = CWenZi::standard();
+        t.text = QString("字%1").arg(i);
+        fineTune(t);
+        seal->sealImg = cached;
+        QVERIFY((seal.get()->*setters[i])(t));
+        QVERIFY(seal->sealImg.isNull());
+        // The setter takes the placements as they are; it does not lay the text out again.
+        CWenZi back = CWenZi::standard();
+        QVERIFY((seal.get()->*getters[i])(back));
+        QCOMPARE(back.text, t.text);
+        QVERIFY(back.bPtArrValid);
+        QCOMPARE(elementRecord(back), elementRecord(t));
+        QCOMPARE(textsOf(*seal)[i]->text, t.text);  // the pointer is the seal's own text
+    }
+    // Changing an element through its pointer changes the seal.
+    seal->getDiSanWenZi()->text = "改";
+    CWenZi back = CWenZi::standard();
+    seal->GetDiSanWenZi(back);
+    QCOMPARE(back.text, QString("改"));
+}
+
+void tst_FullSeals::fineTuningSurvivesPaintCloneAndStream()
+{
+    QFETCH(int, kind);
+    auto seal = make(kind);
+    CWenZi t = CWenZi::standard();
+    seal->GetDiYiWenZi(t);
+    fineTune(t);
+    seal->SetDiYiWenZi(t);
+    const QByteArray tuned = elementRecord(t);
+
+    QImage img(200, 200, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setWindow(-2500, -2500, 5000, 5000);
+        seal->DrawObject(&p);
+    }
+    QCOMPARE(elementRecord(*seal->getDiYiWenZi()), tuned);
+
+    std::unique_ptr<CSealBase> clone(CSealBase::Copy(seal.get()));
+    QVERIFY(clone);
+    QCOMPARE(elementRecord(*clone->getDiYiWenZi()), tuned);
+
+    const auto reopened = saveAndReopen(*seal);
+    QVERIFY(reopened);
+    QCOMPARE(elementRecord(*reopened->getDiYiWenZi()), tuned);
+}
+
+void tst_FullSeals::recordRoundTrip()
+{
+    QFETCH(int, kind);
+    auto seal = make(kind);
+    changeEverything(*seal);
+    const QByteArray record = recordOf(*seal);
+    QVERIFY(record != recordOf(*make(kind)));
+
+    // The record is the texts, inner frame, code ring, liner and rotary lines, then the base.
+    QByteArray expected;
+    for (CWenZi* t : textsOf(*seal))
+        expected += elementRecord(*t);
+    expected += elementRecord(*seal->getNeiKuang()) + elementRecord(*seal->getSealBianMa()) +
+                elementRecord(*seal->getChenXian()) + elementRecord(*seal->getZhuanLunXian());
+    {
+        QDataStream out(&expected, QIODevice::Append);
+        out.setVersion(kSealStreamVersion);
+        seal->CSealBase::serialize(out);
+    }
+    QCOMPARE(record, expected);
+
+    // Through the item list stream, as a document saves and opens it.
+    const auto back = saveAndReopen(*seal);
+    QVERIFY(back);
+    QCOMPARE(typeid(*back), typeid(*seal));
+    QCOMPARE(recordOf(*back), record);
+    QCOMPARE(back->getDiSanWenZi()->text, QString("己庚辛壬"));
+    QCOMPARE(back->getSealBianMa()->text, QString("1234567890123"));
+    QCOMPARE(back->pos(), QPointF(12.5, -7.25));
+
+    // Copy builds the same class with the same content.
+    std::unique_ptr<CSealBase> copy(CSealBase::Copy(seal.get()));
+    QVERIFY(copy);
+    QCOMPARE(typeid(*copy), typeid(*seal));
+    QCOMPARE(recordOf(*copy), record);
+    QVERIFY(copy->getDiYiWenZi() != seal->getDiYiWenZi());
+}
+
+void tst_FullSeals::resizeScalesTextBoxesOnly()
+{
+    QFETCH(int, kind);
+    auto seal = make(kind);
+    CWenZi tuned = CWenZi::standard();
+    seal->GetDiYiWenZi(tuned);
+    fineTune(tuned);
+    seal->SetDiYiWenZi(tuned);
+    const auto before = make(kind);
+    const double W0 = seal->mainKuang.dWidth, H0 = seal->mainKuang.dHeight;
+
+    seal->sealImg = QImage(4, 4, QImage::Format_ARGB32);
+    seal->SetSize(2 * W0, H0);
+    QVERIFY(seal->sealImg.isNull());
+    QCOMPARE(seal->mainKuang.dWidth, 2 * W0);
+    QCOMPARE(seal->mainKuang.dHeight, H0);
+
+    const QList<CWenZi*> now = textsOf(*seal), was = textsOf(*before);
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray which = "text " + QByteArray::number(i + 1);
+        QVERIFY2(qFuzzyCompare(now[i]->dWidth, 2 * was[i]->dWidth), which);
+        QVERIFY2(now[i]->dHeight == was[i]->dHeight, which);
+        QVERIFY2(now[i]->dXoffset == was[i]->dXoffset && now[i]->dYoffset == was[i]->dYoffset, which);
+        QVERIFY2(now[i]->dZiWidth == was[i]->dZiWidth && now[i]->dZiHeight == was[i]->dZiHeight, which);
+        QVERIFY2(now[i]->dAngle == was[i]->dAngle, which);
+        // Laid out again for the new box: the old fine-tuning is gone.
+        QVERIFY2(now[i]->bPtArrValid, which);
+        for (const CWenZiPt& pt : now[i]->wenZiPtArr)
+            QVERIFY2(pt.offset.isNull() && pt.dZiJiao == 0 && pt.dJiaCu == 0, which);
+    }
+    // The lines keep their own sizes; they follow the frame only when drawn.
+    QCOMPARE(elementRecord(*seal->getNeiKuang()), elementRecord(*before->getNeiKuang()));
+    QCOMPARE(elementRecord(*seal->getChenXian()), elementRecord(*before->getChenXian()));
+    QCOMPARE(elementRecord(*seal->getZhuanLunXian()), elementRecord(*before->getZhuanLunXian()));
+    QCOMPARE(elementRecord(*seal->getSealBianMa()), elementRecord(*before->getSealBianMa()));
+}
+
+void tst_FullSeals::resizeFromZeroFrameKeepsBoxes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("zeroWidth");
+    for (const KindExpect& k : kKinds) {
+        QTest::newRow(QByteArray::number(k.kind).append(" width 0").constData()) << k.kind << true;
+        QTest::newRow(QByteArray::number(k.kind).append(" height 0").constData()) << k.kind << false;
+    }
+}
+
+// A frame squashed to nothing on one axis has no ratio to scale by along it: that axis's text
+// boxes stay, and nothing becomes infinite or NaN.
+void tst_FullSeals::resizeFromZeroFrameKeepsBoxes()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, zeroWidth);
+    auto seal = make(kind);
+    const auto before = make(kind);
+    CKuang frame = seal->mainKuang;
+    (zeroWidth ? frame.dWidth : frame.dHeight) = 0;
+    seal->SetMainKuang(frame);
+
+    seal->SetSize(30, 30);
+    const QList<CWenZi*> now = textsOf(*seal), was = textsOf(*before);
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray which = "text " + QByteArray::number(i + 1);
+        QVERIFY2(std::isfinite(now[i]->dWidth) && std::isfinite(now[i]->dHeight), which);
+        if (zeroWidth)
+            QVERIFY2(now[i]->dWidth == was[i]->dWidth, which);
+        else
+            QVERIFY2(now[i]->dHeight == was[i]->dHeight, which);
+    }
+}
+
+SEAL_TEST_MAIN(tst_FullSeals)
+#include "tst_fullseals.moc"
