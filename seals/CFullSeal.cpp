@@ -43,7 +43,8 @@ void CFullSeal::applyDefaults(const FullSealDefaults& d)
     neiKuang = CChenLine(d.neiKuang.lineWidth, d.neiKuang.gap);
     chenXian = CChenLine(d.chenXian.lineWidth, d.chenXian.gap);
     const FullSealDefaults::Rotary& r = d.zhuanLun;
-    zhuanLun = CZhuanLun(r.lineWidth, r.width, r.height, r.gap, r.xOffset, r.yOffset, r.centreLine, r.toFrame);
+    zhuanLun =
+        CZhuanLun(r.lineWidth, r.width, r.height, r.gap, r.xOffset, r.yOffset, r.centreLine, r.toFrame);
     sealIcon.bShow = d.icon.show;
     sealIcon.bStar = d.icon.star;
     sealIcon.dWidth = d.icon.width;

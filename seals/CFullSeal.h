@@ -17,6 +17,10 @@ struct FullSealDefaults
         LeftToRight = 2,  // starts at the left (or the top of a column)
         Ring = 4,         // laid along the ellipse of its box
         ArcAtTop = 8,     // the ring runs over the upper arc
+        // The usual shapes of the ready-made texts: the company name read left to right
+        // along the upper arc, and a single row read left to right.
+        UpperRing = Ring | ArcAtTop | LeftToRight,
+        Row = Horizontal | LeftToRight,
     };
 
     struct Frame

@@ -17,7 +17,7 @@ const F kDefaults{
     {true, true, 15, 15},
     // texts: string, box w, h, glyph w, h, y offset, ring angle, layout
     {{
-        {"江北青禾软件公司", 37, 37, 4.5, 7.5, 0, 260, F::Ring | F::ArcAtTop | F::LeftToRight},
+        {"江北青禾软件公司", 37, 37, 4.5, 7.5, 0, 260, F::UpperRing},
     }},
 };
 }  // namespace
