@@ -84,6 +84,28 @@ QPainterPath textPath(const QString& text, const QString& family, int weight, co
     return t.map(path);
 }
 
+QPainterPath foldedSheet(const QRectF& r, double fold)
+{
+    QPainterPath sheet;
+    sheet.moveTo(r.topLeft());
+    sheet.lineTo(r.right() - fold, r.top());
+    sheet.lineTo(r.right(), r.top() + fold);
+    sheet.lineTo(r.bottomRight());
+    sheet.lineTo(r.bottomLeft());
+    sheet.closeSubpath();
+    return sheet;
+}
+
+QPainterPath foldedEar(const QRectF& r, double fold)
+{
+    QPainterPath ear;
+    ear.moveTo(r.right() - fold, r.top());
+    ear.lineTo(r.right() - fold, r.top() + fold);
+    ear.lineTo(r.right(), r.top() + fold);
+    ear.closeSubpath();
+    return ear;
+}
+
 QPainterPath arrowHead(QPointF tip, QPointF dir, double length, double halfWidth)
 {
     const double n = std::hypot(dir.x(), dir.y());

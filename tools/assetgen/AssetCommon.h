@@ -79,6 +79,10 @@ QPainterPath starPath(QPointF c, double rOuter, double rInner, int points, doubl
 // Outline of text in the given family, scaled and centred into box (keeps proportions).
 QPainterPath textPath(const QString& text, const QString& family, int weight, const QRectF& box);
 
+// A sheet of paper whose top-right corner is folded over by `fold`, and the folded-over ear.
+QPainterPath foldedSheet(const QRectF& r, double fold);
+QPainterPath foldedEar(const QRectF& r, double fold);
+
 // Filled arrowhead whose tip lies at tip, pointing along dir (need not be unit length).
 QPainterPath arrowHead(QPointF tip, QPointF dir, double length, double halfWidth);
 

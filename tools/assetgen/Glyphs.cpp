@@ -32,22 +32,9 @@ void outlined(QPainter& p, const QPainterPath& path, const QBrush& fill, const Q
 // A sheet of paper with a folded top-right corner and optional text lines.
 void page(QPainter& p, const QRectF& r, double fold, int lines, const QColor& lineColor = kLine)
 {
-    QPainterPath sheet;
-    sheet.moveTo(r.topLeft());
-    sheet.lineTo(r.right() - fold, r.top());
-    sheet.lineTo(r.right(), r.top() + fold);
-    sheet.lineTo(r.bottomRight());
-    sheet.lineTo(r.bottomLeft());
-    sheet.closeSubpath();
-    outlined(p, sheet, vertical(r, kPaper, QColor(236, 240, 246)));
-    if (fold > 0) {
-        QPainterPath ear;
-        ear.moveTo(r.right() - fold, r.top());
-        ear.lineTo(r.right() - fold, r.top() + fold);
-        ear.lineTo(r.right(), r.top() + fold);
-        ear.closeSubpath();
-        outlined(p, ear, kPaperShade);
-    }
+    outlined(p, foldedSheet(r, fold), vertical(r, kPaper, QColor(236, 240, 246)));
+    if (fold > 0)
+        outlined(p, foldedEar(r, fold), kPaperShade);
     p.setPen(glyphPen(p, lineColor, 1.0));
     const double left = r.left() + 2.5;
     const double right = r.right() - 2.5;

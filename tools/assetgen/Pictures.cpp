@@ -134,26 +134,14 @@ QImage drawDocumentIcon(int size)
     p.scale(size / 48.0, size / 48.0);
     const QRectF r(8.5, 3.5, 30, 41);
     const double fold = 9;
-    QPainterPath sheet;
-    sheet.moveTo(r.topLeft());
-    sheet.lineTo(r.right() - fold, r.top());
-    sheet.lineTo(r.right(), r.top() + fold);
-    sheet.lineTo(r.bottomRight());
-    sheet.lineTo(r.bottomLeft());
-    sheet.closeSubpath();
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, kPaper);
     g.setColorAt(1, QColor(232, 236, 244));
     p.setPen(QPen(kInk, 1.2));
     p.setBrush(g);
-    p.drawPath(sheet);
-    QPainterPath ear;
-    ear.moveTo(r.right() - fold, r.top());
-    ear.lineTo(r.right() - fold, r.top() + fold);
-    ear.lineTo(r.right(), r.top() + fold);
-    ear.closeSubpath();
+    p.drawPath(foldedSheet(r, fold));
     p.setBrush(kPaperShade);
-    p.drawPath(ear);
+    p.drawPath(foldedEar(r, fold));
     p.setPen(QPen(kLine, 1.6, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 4; ++i)
         p.drawLine(QPointF(13, 16 + i * 4.5), QPointF(i == 3 ? 25 : 33, 16 + i * 4.5));
