@@ -1,0 +1,16 @@
+#include "document/CEditChangeWenZi.h"
+
+#include "document/ElementSnapshot.h"
+
+CEditChangeWenZi::CEditChangeWenZi(LabelGraphicsView* v, CWenZi* target, CWenZi& old)
+    : CEditRecord(v), saved(elementPlaceholder<CWenZi>()), wenZi(target)
+{
+    saved = old;
+}
+
+void CEditChangeWenZi::Operate()
+{
+    if (wenZi)
+        swapWithSnapshot(*wenZi, saved);
+    CEditRecord::Operate();
+}

@@ -1,0 +1,17 @@
+#include "document/CEditChangeWenZiJiao.h"
+
+#include <utility>
+
+#include "model/CWenZi.h"
+
+CEditChangeWenZiJiao::CEditChangeWenZiJiao(LabelGraphicsView* v, CWenZi* target, double angle)
+    : CEditRecord(v), wenZiJiao(angle), wenZi(target)
+{
+}
+
+void CEditChangeWenZiJiao::Operate()
+{
+    if (wenZi)
+        std::swap(wenZi->dWenZiJiao, wenZiJiao);
+    CEditRecord::Operate();
+}

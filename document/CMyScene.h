@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QGraphicsScene>
+#include <QRectF>
+#include <QSizeF>
+
+class QPainter;
+
+// The scene of one document: it holds the items and knows the page, the modified flag and the
+// selection frame the view asks for. All coordinates are scene units of 0.01 mm with the page's
+// top-left corner at the origin. Items never paint themselves; the scene's two passes draw the
+// canvas, the items and the selection marking.
+class CMyScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    CMyScene();
+    ~CMyScene() override = default;
+
+    bool isModify() const { return bModify; }
+    void setModify(bool b) { bModify = b; }
+
+    // Each of these repaints the whole scene: item positions are in mm while rectangles are in
+    // scene units, so partial updates would miss what changed.
+    void setPageSize(QSizeF size);
+    QSizeF getPageSize() const { return pageSize; }
+    void setPageViewMode(bool b);
+    bool isPageViewMode() const { return bPageView; }
+    void setSelectRcKuang(QRectF r);
+    QRectF getSelectRcKuang() const { return selectRcKuang; }
+
+    // The eight 2 mm handles round r, in the order the view hit-tests them.
+    void drawSingleSelFlag(QPainter* painter, const QRectF& r);
+
+protected:
+    // Painting of the canvas (surround, page, grid) and of the items with their selection
+    // marking; kept minimal until the canvas painting lands.
+    void drawBackground(QPainter* painter, const QRectF& exposed) override;
+    void drawForeground(QPainter* painter, const QRectF& exposed) override;
+
+private:
+    bool bModify = false;             // the document has unsaved changes
+    QRectF selectRcKuang;             // drawn dashed when not empty
+    QSizeF pageSize = QSizeF(-1, -1); // until the view sets the page
+    bool bPageView = true;            // grey surround, page kept to its rectangle
+};

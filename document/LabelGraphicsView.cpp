@@ -1,0 +1,421 @@
+#include "document/LabelGraphicsView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "document/CEditChangeColor.h"
+#include "document/CEditChangeLayer.h"
+#include "document/CEditChangeSize.h"
+#include "document/CEditDelSeal.h"
+#include "document/CEditMove.h"
+#include "document/CEditSameBottom.h"
+#include "document/CEditSameLeft.h"
+#include "document/CEditSamePageBottom.h"
+#include "document/CEditSamePageLeft.h"
+#include "document/CEditSamePageRight.h"
+#include "document/CEditSamePageTop.h"
+#include "document/CEditSameRight.h"
+#include "document/CEditSameTop.h"
+#include "document/CEditSameX.h"
+#include "document/CEditSameXY.h"
+#include "document/CEditSameY.h"
+#include "document/CRecordCtrl.h"
+#include "elements/CZhuHeSeal.h"
+#include "model/CSealBase.h"
+#include "model/SealItemList.h"
+
+namespace {
+
+bool isSealOrGroup(const QGraphicsItem* item)
+{
+    return dynamic_cast<const CSealBase*>(item) || dynamic_cast<const CZhuHeSeal*>(item);
+}
+
+}  // namespace
+
+LabelGraphicsView::LabelGraphicsView(QWidget* parent) : QGraphicsView(parent), recordCtrl(new CRecordCtrl)
+{
+    setAcceptDrops(true);
+    setScene(&scene);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    connect(&scene, &QGraphicsScene::selectionChanged, this, &LabelGraphicsView::selectionChanged);
+}
+
+LabelGraphicsView::~LabelGraphicsView()
+{
+    // The scene dies after this body; nothing may reach the half-destroyed view from it.
+    disconnect(&scene, nullptr, this, nullptr);
+    setScene(nullptr);
+    // Items that left the page for good are deleted exactly once: those a delete record took out
+    // by that record, the retired ones and the pending ones here, and the page's own by the scene.
+    delete recordCtrl;
+    recordCtrl = nullptr;
+    for (QGraphicsItem* item : std::as_const(retiredItems)) {
+        if (!item->scene())
+            delete item;
+    }
+    retiredItems.clear();
+    for (QGraphicsItem* item : std::as_const(creatObjLst)) {
+        if (!item->scene())
+            delete item;
+    }
+    creatObjLst.clear();
+}
+
+void LabelGraphicsView::setContextMenu(QMenu* item, QMenu* page)
+{
+    itemMenu = item;
+    pageMenu = page;
+}
+
+void LabelGraphicsView::applyScale()
+{
+    // One scene unit (0.01 mm) is scale × dpi / 2540 pixels.
+    const double k = scale * logicalDpiX() / 2540.0;
+    resetTransform();
+    QGraphicsView::scale(k, k);
+}
+
+void LabelGraphicsView::setScale(float f)
+{
+    scale = f;
+    applyScale();
+}
+
+void LabelGraphicsView::setPageSize(QSizeF s)
+{
+    pageSize = s;
+    initScene();
+}
+
+void LabelGraphicsView::initScene()
+{
+    scene.setPageSize(pageSize);
+    setSceneRect(0, 0, pageSize.width(), pageSize.height());
+    // A new page keeps the zoom factor, so the view and the rulers go on agreeing.
+    applyScale();
+}
+
+void LabelGraphicsView::setPageViewMode(bool b)
+{
+    scene.setPageViewMode(b);
+}
+
+QList<QGraphicsItem*> LabelGraphicsView::getSelectedItems() const
+{
+    QList<QGraphicsItem*> result;
+    const QList<QGraphicsItem*> layers = getLayerItems();
+    for (QGraphicsItem* item : layers) {
+        if (item->isSelected())
+            result.append(item);
+    }
+    return result;
+}
+
+QRectF LabelGraphicsView::getSelectedBround() const
+{
+    return getBround(getSelectedItems());
+}
+
+QGraphicsItem* LabelGraphicsView::getCurSelectSingleSeal() const
+{
+    const QList<QGraphicsItem*> selected = scene.selectedItems();
+    if (selected.size() == 1 && isSealOrGroup(selected.first()))
+        return selected.first();
+    return nullptr;
+}
+
+void LabelGraphicsView::clearSelectSealFlag()
+{
+    const QRectF b = getSelectedBround();
+    scene.update(b.adjusted(-250, -250, 250, 250));
+    scene.clearSelection();
+}
+
+void LabelGraphicsView::update()
+{
+    const QList<QGraphicsItem*> selected = getSelectedItems();
+    if (selected.size() == 1 && dynamic_cast<CSealBase*>(selected.first()))
+        scene.setSelectRcKuang(QRectF());
+    else if (!selected.isEmpty())
+        scene.setSelectRcKuang(getBround(selected));
+    viewport()->update();
+}
+
+void LabelGraphicsView::setDocModify(bool b)
+{
+    scene.setModify(b);
+    if (auto* seal = dynamic_cast<CSealBase*>(getCurSelectSingleSeal()))
+        seal->ResetImg();
+}
+
+bool LabelGraphicsView::docIsModify() const
+{
+    return scene.isModify();
+}
+
+void LabelGraphicsView::reflashMainMenu()
+{
+    emit OperateFinish(OP_DOC_CHANGED);
+}
+
+void LabelGraphicsView::recordOperate(CEditRecord* r)
+{
+    recordCtrl->Add(r);
+    emit OperateFinish(OP_DOC_CHANGED);
+}
+
+bool LabelGraphicsView::EnableUndo() const
+{
+    return recordCtrl->EnableUndo();
+}
+
+bool LabelGraphicsView::EnableRedo() const
+{
+    return recordCtrl->EnableRedo();
+}
+
+bool LabelGraphicsView::Undo()
+{
+    return recordCtrl->Undo();
+}
+
+bool LabelGraphicsView::Redo()
+{
+    return recordCtrl->Redo();
+}
+
+QList<QGraphicsItem*> LabelGraphicsView::getLayerItems() const
+{
+    QList<QGraphicsItem*> result;
+    const QList<QGraphicsItem*> all = scene.items(Qt::DescendingOrder);
+    for (QGraphicsItem* item : all) {
+        if (!item->parentItem())
+            result.append(item);
+    }
+    return result;
+}
+
+int LabelGraphicsView::getItemLayer(QGraphicsItem* item) const
+{
+    if (!item)
+        return -1;
+    return getLayerItems().indexOf(item);
+}
+
+int LabelGraphicsView::getGraphicsItemNum() const
+{
+    return getLayerItems().size();
+}
+
+void LabelGraphicsView::restoreLayerOrder(const QList<QGraphicsItem*>& order)
+{
+    // Every item enters at layer 0, so adding from the last to the first rebuilds the order.
+    // Removing keeps an item's selection flag and adding it back restores it.
+    const QList<QGraphicsItem*> current = getLayerItems();
+    for (QGraphicsItem* item : current)
+        scene.removeItem(item);
+    for (auto it = order.crbegin(); it != order.crend(); ++it)
+        scene.addItem(*it);
+}
+
+int LabelGraphicsView::setItemLayer(QGraphicsItem* item, int n)
+{
+    QList<QGraphicsItem*> order = getLayerItems();
+    const int from = item ? order.indexOf(item) : -1;
+    if (from < 0 || n < 0 || n >= order.size())
+        return -1;
+    if (from != n) {
+        order.swapItemsAt(from, n);
+        restoreLayerOrder(order);
+    }
+    return n;
+}
+
+void LabelGraphicsView::addSealItems(QList<QGraphicsItem*>& list)
+{
+    bool added = false;
+    for (QGraphicsItem* item : std::as_const(list)) {
+        if (!item || item->scene() == &scene)
+            continue;
+        item->setFlags(item->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+        scene.addItem(item);
+        added = true;
+    }
+    if (added)
+        emit OperateFinish(OP_DOC_CHANGED);
+}
+
+void LabelGraphicsView::removeAllItems()
+{
+    scene.clearSelection();
+    const QList<QGraphicsItem*> items = getLayerItems();
+    for (QGraphicsItem* item : items)
+        scene.removeItem(item);
+}
+
+void LabelGraphicsView::removeSelectedItems()
+{
+    const QList<QGraphicsItem*> selected = getSelectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (auto* group = dynamic_cast<CZhuHeSeal*>(item))
+            group->clearContain();
+        scene.removeItem(item);
+    }
+    clearSelectSealFlag();
+    scene.setModify(true);
+}
+
+void LabelGraphicsView::removeItem(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    if (item->scene() == &scene)
+        scene.removeItem(item);
+    emit OperateFinish(OP_DOC_CHANGED);
+}
+
+void LabelGraphicsView::addZuHeSeal(CZhuHeSeal* group)
+{
+    if (!group)
+        return;
+    if (group->scene() != &scene)
+        scene.addItem(group);
+    group->setFlags(group->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    group->setSelected(true);
+}
+
+QList<int> LabelGraphicsView::takeOutItems(QList<QGraphicsItem*>& items)
+{
+    const QList<QGraphicsItem*> order = getLayerItems();
+    QList<QGraphicsItem*> taken;
+    QList<int> layers;
+    for (int i = 0; i < order.size(); ++i) {
+        if (items.contains(order.at(i))) {
+            taken.append(order.at(i));
+            layers.append(i);
+        }
+    }
+    for (QGraphicsItem* item : std::as_const(taken)) {
+        item->setSelected(false);
+        scene.removeItem(item);
+    }
+    items = taken;
+    return layers;
+}
+
+void LabelGraphicsView::putBackItems(const QList<QGraphicsItem*>& items, const QList<int>& layers)
+{
+    QList<QGraphicsItem*> order = getLayerItems();
+    const int n = std::min(items.size(), layers.size());
+    bool changed = false;
+    for (int i = 0; i < n; ++i) {
+        QGraphicsItem* item = items.at(i);
+        if (!item || item->scene())
+            continue;
+        // Layers ascend, so each item inserted lands at its own index unless the page has
+        // fewer items now than it had: then it goes to the end.
+        order.insert(std::clamp(layers.at(i), 0, int(order.size())), item);
+        changed = true;
+    }
+    if (changed)
+        restoreLayerOrder(order);
+}
+
+void LabelGraphicsView::retireItem(QGraphicsItem* item)
+{
+    if (item && !retiredItems.contains(item))
+        retiredItems.append(item);
+}
+
+void LabelGraphicsView::addAppliedRecord(CEditRecord* r)
+{
+    recordCtrl->Add(r);
+    emit OperateFinish(OP_DOC_CHANGED);
+}
+
+void LabelGraphicsView::selectedItemOffset(QPointF& offset)
+{
+    const QList<QGraphicsItem*> items = getSelectedItems();
+    if (items.isEmpty())
+        return;
+    addAppliedRecord(new CEditMove(this, items, offset));
+}
+
+template <class Record>
+void LabelGraphicsView::applyToSelection(int minimum)
+{
+    const QList<QGraphicsItem*> items = getSelectedItems();
+    if (items.isEmpty() || items.size() < minimum)
+        return;
+    addAppliedRecord(new Record(this, items));
+}
+
+// Lining items up against one another needs at least two of them; the page takes one.
+void LabelGraphicsView::setSelectedSameXY() { applyToSelection<CEditSameXY>(2); }
+void LabelGraphicsView::setSelectedSameLeft() { applyToSelection<CEditSameLeft>(2); }
+void LabelGraphicsView::setSelectedSameRight() { applyToSelection<CEditSameRight>(2); }
+void LabelGraphicsView::setSelectedSameTop() { applyToSelection<CEditSameTop>(2); }
+void LabelGraphicsView::setSelectedSameBottom() { applyToSelection<CEditSameBottom>(2); }
+void LabelGraphicsView::setSelectedSameX() { applyToSelection<CEditSameX>(2); }
+void LabelGraphicsView::setSelectedSameY() { applyToSelection<CEditSameY>(2); }
+void LabelGraphicsView::setSelectedSamePageLeft() { applyToSelection<CEditSamePageLeft>(1); }
+void LabelGraphicsView::setSelectedSamePageRight() { applyToSelection<CEditSamePageRight>(1); }
+void LabelGraphicsView::setSelectedSamePageTop() { applyToSelection<CEditSamePageTop>(1); }
+void LabelGraphicsView::setSelectedSamePageBottom() { applyToSelection<CEditSamePageBottom>(1); }
+
+void LabelGraphicsView::setSelectedItemColor(QColor c)
+{
+    const QList<QGraphicsItem*> items = getSelectedItems();
+    // A cancelled colour dialog gives an invalid colour: no ink at all is not a colour to apply.
+    if (items.isEmpty() || !c.isValid())
+        return;
+    addAppliedRecord(new CEditChangeColor(this, items, c));
+}
+
+void LabelGraphicsView::selectedItemToTop()
+{
+    QGraphicsItem* item = getCurSelectSingleSeal();
+    const int layer = getItemLayer(item);
+    if (layer <= 0)
+        return;
+    addAppliedRecord(new CEditChangeLayer(this, item, 0));
+}
+
+void LabelGraphicsView::selectedToBottom()
+{
+    QGraphicsItem* item = getCurSelectSingleSeal();
+    const int layer = getItemLayer(item);
+    const int last = getGraphicsItemNum() - 1;
+    if (layer < 0 || layer == last)
+        return;
+    addAppliedRecord(new CEditChangeLayer(this, item, last));
+}
+
+void LabelGraphicsView::setSelectedItemSize(QRectF& frame)
+{
+    auto* seal = dynamic_cast<CSealBase*>(getCurSelectSingleSeal());
+    if (!seal)
+        return;
+    // The frame started as the bounding rectangle, the item rectangle grown by 0.5 mm; a frame
+    // dragged past its opposite edge is turned the right way round first.
+    const QRectF r = frame.normalized().adjusted(50, 50, -50, -50);
+    // Below 1 mm a seal can no longer be seen or grabbed again.
+    if (r.width() < 100 || r.height() < 100)
+        return;
+    addAppliedRecord(new CEditChangeSize(this, seal, r));
+}
+
+void LabelGraphicsView::delSelectedSeal()
+{
+    applyToSelection<CEditDelSeal>(1);
+}
+
+void LabelGraphicsView::delAllSeal()
+{
+    const QList<QGraphicsItem*> items = getLayerItems();
+    if (items.isEmpty())
+        return;
+    addAppliedRecord(new CEditDelSeal(this, items));
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QGraphicsView>
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include "document/CMyScene.h"
+#include "model/SealTypes.h"
+
+class CEditRecord;
+class CRecordCtrl;
+class CZhuHeSeal;
+class QGraphicsItem;
+class QMenu;
+
+// The canvas of one document. It owns the scene with the document's items, the undo history and
+// the items waiting to be placed, keeps the layer order of the items, and offers the edits that
+// the document window, the main window's commands and the undo records make on them.
+//
+// Layer order: the top-level items (seals and groups, not group members) as the scene lists them
+// in descending stacking order; the item added last stands first, at layer 0.
+class LabelGraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    // The tool in use and the state of a drag.
+    enum ProcessMode {
+        PM_SELECT = 0,
+        PM_PLACE = 1,
+        PM_PAN = 2,
+        PM_ZOOM_IN = 3,
+        PM_ZOOM_OUT = 4,
+        PM_MOVE = 5,
+        PM_RUBBER_BAND = 6,
+        PM_SIZE_LU = 7,
+        PM_SIZE_UM = 8,
+        PM_SIZE_RU = 9,
+        PM_SIZE_RM = 10,
+        PM_SIZE_RB = 11,
+        PM_SIZE_BM = 12,
+        PM_SIZE_LB = 13,
+        PM_SIZE_LM = 14
+    };
+
+    explicit LabelGraphicsView(QWidget* parent = nullptr);
+    ~LabelGraphicsView() override;
+
+    // --- page and zoom ---
+    void setContextMenu(QMenu* item, QMenu* page);
+    void setScale(float f);
+    float getScale() const { return scale; }
+    void setPageSize(QSizeF s);
+    QSizeF getPageSize() const { return pageSize; }
+    void setPageViewMode(bool b);
+    CMyScene* getScene() { return &scene; }
+    const CMyScene* getScene() const { return &scene; }
+
+    // --- selection ---
+    // The selected items in layer order, so that "the first selected item" is the same in every run.
+    QList<QGraphicsItem*> getSelectedItems() const;
+    // Union of the selected items' bounding rectangles; (0, 0, 0, 0) when nothing is selected.
+    QRectF getSelectedBround() const;
+    // The selected seal or group when exactly one item is selected, else null.
+    QGraphicsItem* getCurSelectSingleSeal() const;
+    void clearSelectSealFlag();
+    // Refreshes the selection frame (none for one seal, so its handles show) and repaints.
+    void update();
+    using QGraphicsView::update;
+
+    // --- modified flag and undo ---
+    void setDocModify(bool b);
+    bool docIsModify() const;
+    void reflashMainMenu();
+    // For records whose change is already made (the property editor's): takes ownership.
+    void recordOperate(CEditRecord* r);
+    bool EnableUndo() const;
+    bool EnableRedo() const;
+    bool Undo();
+    bool Redo();
+    CRecordCtrl* getRecordCtrl() const { return recordCtrl; }
+
+    // --- items and layers ---
+    // The top-level items in layer order.
+    QList<QGraphicsItem*> getLayerItems() const;
+    int getItemLayer(QGraphicsItem* item) const;
+    // Exchanges the item with the one at layer n; returns n, or -1 when nothing changed.
+    int setItemLayer(QGraphicsItem* item, int n);
+    int getGraphicsItemNum() const;
+    // Adds the items, movable and selectable, in list order: the list's last item ends at layer 0.
+    void addSealItems(QList<QGraphicsItem*>& list);
+    void removeAllItems();
+    void removeSelectedItems();
+    void removeItem(QGraphicsItem* item);
+    void addZuHeSeal(CZhuHeSeal* group);
+    // Takes those of the items that are top-level items of the page out of it, without deleting
+    // them. On return items holds the ones taken, in their former layer order, and the result
+    // their former layers. No signal.
+    QList<int> takeOutItems(QList<QGraphicsItem*>& items);
+    // Puts items that are out of the page back at the given layers (ascending), the others
+    // keeping their order around them. No signal.
+    void putBackItems(const QList<QGraphicsItem*>& items, const QList<int>& layers);
+    // An item that has left the page for good but that undo records may still name (an emptied
+    // group): the view deletes it when it closes, after the undo history.
+    void retireItem(QGraphicsItem* item);
+
+    // --- undoable edits of the selection ---
+    void selectedItemOffset(QPointF& offset);
+    void setSelectedSameXY();
+    void setSelectedSameLeft();
+    void setSelectedSameRight();
+    void setSelectedSameTop();
+    void setSelectedSameBottom();
+    void setSelectedSameX();
+    void setSelectedSameY();
+    void setSelectedSamePageLeft();
+    void setSelectedSamePageRight();
+    void setSelectedSamePageTop();
+    void setSelectedSamePageBottom();
+    void setSelectedItemColor(QColor c);
+    void selectedItemToTop();
+    void selectedToBottom();
+    // frame: a handle frame, the item's bounding rectangle dragged (scene units).
+    void setSelectedItemSize(QRectF& frame);
+    void delSelectedSeal();
+    void delAllSeal();
+
+    // --- mouse tools, hit testing and placement: added with the canvas tools ---
+
+signals:
+    void MouseAtPageMove(QPointF pt);
+    void selectionChanged();
+    void OperateFinish(OPerateOb opOject);
+
+private:
+    void initScene();
+    void applyScale();
+    // Adds a record whose constructor has made its change, and reports the change.
+    void addAppliedRecord(CEditRecord* r);
+    // Builds Record(this, selection) when at least `minimum` items are selected.
+    template <class Record>
+    void applyToSelection(int minimum);
+    void restoreLayerOrder(const QList<QGraphicsItem*>& order);
+
+    CRecordCtrl* recordCtrl;  // owned
+    QCursor zoomOutCursor;
+    QCursor zoomInCursor;
+    QMenu* itemMenu = nullptr;            // right click inside the selection; not owned
+    QMenu* pageMenu = nullptr;            // right click elsewhere; not owned
+    QSizeF pageSize = QSizeF(21000, 29700);  // scene units
+    QRectF frameRect;                     // the rectangle the current tool drags
+    QPointF lastPt;                       // scene position at the press
+    QPoint pressPos;                      // viewport position at the press
+    bool bPressed = false;
+    float scale = 1.0f;                   // zoom factor
+    CMyScene scene;
+    ProcessMode processMode = PM_SELECT;
+    QList<QGraphicsItem*> creatObjLst;    // items waiting to be placed; owned
+    QList<QGraphicsItem*> retiredItems;   // owned; see retireItem
+};
