@@ -7,8 +7,23 @@
 // Where alignment puts an item. Centres are in mm, rectangles and the page in scene units
 // (0.01 mm), hence the division by 100 when an edge distance becomes a centre shift.
 
-enum class SealAlign { CenterXY, CenterX, CenterY, Left, Right, Top, Bottom };
-enum class PageAlign { Left, Right, Top, Bottom };
+enum class SealAlign
+{
+    CenterXY,
+    CenterX,
+    CenterY,
+    Left,
+    Right,
+    Top,
+    Bottom
+};
+enum class PageAlign
+{
+    Left,
+    Right,
+    Top,
+    Bottom
+};
 
 // The new centre of an item with centre c and rectangle r lined up with a reference item.
 QPointF alignedCentre(SealAlign how, const QPointF& c, const QRectF& r, const QPointF& refCentre,

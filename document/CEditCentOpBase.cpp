@@ -69,7 +69,8 @@ void CEditCentOpBase::alignToReference(SealAlign how)
         const QList<QPointF> centres = getItemCenterPt(itemList);
         centerList.clear();
         for (int i = 0; i < itemList.size(); ++i)
-            centerList.append(alignedCentre(how, centres.at(i), getItemRect(itemList.at(i)), refCentre, refRect));
+            centerList.append(
+                alignedCentre(how, centres.at(i), getItemRect(itemList.at(i)), refCentre, refRect));
     }
     Operate();
 }

@@ -23,8 +23,8 @@ public:
     // A seal's item rectangle or a group's bounding rectangle, in scene units.
     static QRectF getItemRect(QGraphicsItem* item);
 
-    QList<QGraphicsItem*> itemList;  // not owned
-    QList<QPointF> centerList;       // the centre each item gets at the next Operate
+    QList<QGraphicsItem*> itemList; // not owned
+    QList<QPointF> centerList;      // the centre each item gets at the next Operate
 
 protected:
     // Fill centerList and apply it: lined up with the first seal or group of the items...

@@ -16,7 +16,7 @@ public:
     CEditChangeColor(LabelGraphicsView* view, QList<QGraphicsItem*> items, QColor c);
     void Operate() override;
 
-    QList<QColor> colorList;         // the colour each seal of sealList gets at the next Operate
-    QList<QGraphicsItem*> itemList;  // the items as selected, seals and groups; not owned
-    QList<CSealBase*> sealList;      // the seals and the groups' members; not owned
+    QList<QColor> colorList;        // the colour each seal of sealList gets at the next Operate
+    QList<QGraphicsItem*> itemList; // the items as selected, seals and groups; not owned
+    QList<CSealBase*> sealList;     // the seals and the groups' members; not owned
 };

@@ -2,7 +2,8 @@
 
 #include "document/LabelGraphicsView.h"
 
-CEditChangeLayer::CEditChangeLayer(LabelGraphicsView* v, QGraphicsItem* i, int l) : CEditRecord(v), layer(l), item(i)
+CEditChangeLayer::CEditChangeLayer(LabelGraphicsView* v, QGraphicsItem* i, int l)
+    : CEditRecord(v), layer(l), item(i)
 {
     Operate();
 }

@@ -11,6 +11,6 @@ public:
     CEditChangeLayer(LabelGraphicsView* view, QGraphicsItem* item, int layer);
     void Operate() override;
 
-    int layer;            // the layer the item gets at the next Operate
-    QGraphicsItem* item;  // not owned
+    int layer;           // the layer the item gets at the next Operate
+    QGraphicsItem* item; // not owned
 };

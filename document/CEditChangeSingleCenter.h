@@ -13,6 +13,6 @@ public:
     CEditChangeSingleCenter(LabelGraphicsView* view, CSealBase* seal, QPointF center);
     void Operate() override;
 
-    QPointF center;  // mm
+    QPointF center; // mm
     CSealBase* seal;
 };

@@ -2,7 +2,8 @@
 
 #include "model/CSealBase.h"
 
-CEditChangeSize::CEditChangeSize(LabelGraphicsView* v, CSealBase* s, QRectF r) : CEditRecord(v), sealRect(r), seal(s)
+CEditChangeSize::CEditChangeSize(LabelGraphicsView* v, CSealBase* s, QRectF r)
+    : CEditRecord(v), sealRect(r), seal(s)
 {
     Operate();
 }

@@ -14,6 +14,6 @@ public:
     CEditChangeSize(LabelGraphicsView* view, CSealBase* seal, QRectF r);
     void Operate() override;
 
-    QRectF sealRect;  // the item rectangle the seal gets at the next Operate
-    CSealBase* seal;  // not owned
+    QRectF sealRect; // the item rectangle the seal gets at the next Operate
+    CSealBase* seal; // not owned
 };

@@ -2,7 +2,8 @@
 
 #include "model/CSealBase.h"
 
-CEditChangeWenLine::CEditChangeWenLine(LabelGraphicsView* v, CSealBase* s, CWenLine& l) : CEditRecord(v), seal(s)
+CEditChangeWenLine::CEditChangeWenLine(LabelGraphicsView* v, CSealBase* s, CWenLine& l)
+    : CEditRecord(v), seal(s)
 {
     wenLine = l;
 }

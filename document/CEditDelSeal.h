@@ -16,7 +16,7 @@ public:
     ~CEditDelSeal() override;
     void Operate() override;
 
-    QList<QGraphicsItem*> itemList;  // the deleted top-level items, in their layer order
-    QList<int> layerList;            // the layer each stood at when it was taken out
-    bool bRemoved = false;           // the items are out of the page and owned by this record
+    QList<QGraphicsItem*> itemList; // the deleted top-level items, in their layer order
+    QList<int> layerList;           // the layer each stood at when it was taken out
+    bool bRemoved = false;          // the items are out of the page and owned by this record
 };

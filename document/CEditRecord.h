@@ -21,6 +21,6 @@ public:
     bool Undo();
     bool Redo();
 
-    LabelGraphicsView* view;  // not owned; may be null
-    bool bDone = true;        // the record's change is in effect
+    LabelGraphicsView* view; // not owned; may be null
+    bool bDone = true;       // the record's change is in effect
 };

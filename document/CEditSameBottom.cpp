@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSameBottom::CEditSameBottom(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSameBottom::CEditSameBottom(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToReference(SealAlign::Bottom);
 }

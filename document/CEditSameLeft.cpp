@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSameLeft::CEditSameLeft(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSameLeft::CEditSameLeft(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToReference(SealAlign::Left);
 }

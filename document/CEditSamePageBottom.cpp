@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSamePageBottom::CEditSamePageBottom(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSamePageBottom::CEditSamePageBottom(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToPage(PageAlign::Bottom);
 }

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSamePageLeft::CEditSamePageLeft(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSamePageLeft::CEditSamePageLeft(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToPage(PageAlign::Left);
 }

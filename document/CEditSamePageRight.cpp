@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSamePageRight::CEditSamePageRight(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSamePageRight::CEditSamePageRight(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToPage(PageAlign::Right);
 }

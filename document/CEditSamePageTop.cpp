@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSamePageTop::CEditSamePageTop(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSamePageTop::CEditSamePageTop(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToPage(PageAlign::Top);
 }

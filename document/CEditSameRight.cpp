@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSameRight::CEditSameRight(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSameRight::CEditSameRight(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToReference(SealAlign::Right);
 }

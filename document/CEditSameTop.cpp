@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSameTop::CEditSameTop(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSameTop::CEditSameTop(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToReference(SealAlign::Top);
 }

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSameX::CEditSameX(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSameX::CEditSameX(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToReference(SealAlign::CenterX);
 }

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSameXY::CEditSameXY(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSameXY::CEditSameXY(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToReference(SealAlign::CenterXY);
 }

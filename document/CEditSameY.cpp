@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CEditSameY::CEditSameY(LabelGraphicsView* v, QList<QGraphicsItem*> items) : CEditCentOpBase(v, std::move(items))
+CEditSameY::CEditSameY(LabelGraphicsView* v, QList<QGraphicsItem*> items)
+    : CEditCentOpBase(v, std::move(items))
 {
     alignToReference(SealAlign::CenterY);
 }

@@ -32,14 +32,10 @@ void CMyScene::setSelectRcKuang(QRectF r)
 
 void CMyScene::drawSingleSelFlag(QPainter* painter, const QRectF& r)
 {
-    const QPointF points[8] = {r.topLeft(),
-                               QPointF(r.center().x(), r.top()),
-                               r.topRight(),
-                               QPointF(r.right(), r.center().y()),
-                               r.bottomRight(),
-                               QPointF(r.center().x(), r.bottom()),
-                               r.bottomLeft(),
-                               QPointF(r.left(), r.center().y())};
+    const QPointF points[8] = {r.topLeft(),     QPointF(r.center().x(), r.top()),
+                               r.topRight(),    QPointF(r.right(), r.center().y()),
+                               r.bottomRight(), QPointF(r.center().x(), r.bottom()),
+                               r.bottomLeft(),  QPointF(r.left(), r.center().y())};
     painter->save();
     painter->setPen(QPen(QColor(0, 0, 255), 10, Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);

@@ -23,6 +23,6 @@ public:
     // Deletes every record, the newest first.
     void Reset();
 
-    QList<CEditRecord*> recordList;  // oldest first; owned
-    int curIndex = -1;               // last applied record; -1 when there is nothing to undo
+    QList<CEditRecord*> recordList; // oldest first; owned
+    int curIndex = -1;              // last applied record; -1 when there is nothing to undo
 };

@@ -14,48 +14,40 @@ class CSealBase;
 // a copy is a placeholder that the element is assigned to: what a record restores is exactly
 // what that element's assignment copies (a text its placements, an icon not its colour ...).
 
-template <class T>
-T elementPlaceholder();
+template <class T> T elementPlaceholder();
 
-template <>
-inline CWenZi elementPlaceholder<CWenZi>()
+template <> inline CWenZi elementPlaceholder<CWenZi>()
 {
     return CWenZi::standard();
 }
 
-template <>
-inline CIcon elementPlaceholder<CIcon>()
+template <> inline CIcon elementPlaceholder<CIcon>()
 {
     return CIcon(QString());
 }
 
-template <>
-inline CChenLine elementPlaceholder<CChenLine>()
+template <> inline CChenLine elementPlaceholder<CChenLine>()
 {
     return CChenLine(0, 0);
 }
 
-template <>
-inline CZhuanLun elementPlaceholder<CZhuanLun>()
+template <> inline CZhuanLun elementPlaceholder<CZhuanLun>()
 {
     return CZhuanLun(0, 0, 0, 0, 0, 0, false, false);
 }
 
-template <>
-inline CBianMa elementPlaceholder<CBianMa>()
+template <> inline CBianMa elementPlaceholder<CBianMa>()
 {
     return CBianMa(QString(), QString(), 0, 0, 0, 0, 0, 0, false, false, false, false);
 }
 
-template <>
-inline CWenLine elementPlaceholder<CWenLine>()
+template <> inline CWenLine elementPlaceholder<CWenLine>()
 {
     return CWenLine();
 }
 
 // Exchanges an element held in place (a seal's text, icon or rotary lines) with the saved copy.
-template <class T>
-void swapWithSnapshot(T& live, T& saved)
+template <class T> void swapWithSnapshot(T& live, T& saved)
 {
     T held = elementPlaceholder<T>();
     held = live;

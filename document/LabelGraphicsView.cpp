@@ -31,7 +31,7 @@ bool isSealOrGroup(const QGraphicsItem* item)
     return dynamic_cast<const CSealBase*>(item) || dynamic_cast<const CZhuHeSeal*>(item);
 }
 
-}  // namespace
+} // namespace
 
 LabelGraphicsView::LabelGraphicsView(QWidget* parent) : QGraphicsView(parent), recordCtrl(new CRecordCtrl)
 {
@@ -343,8 +343,7 @@ void LabelGraphicsView::selectedItemOffset(QPointF& offset)
     addAppliedRecord(new CEditMove(this, items, offset));
 }
 
-template <class Record>
-void LabelGraphicsView::applyToSelection(int minimum)
+template <class Record> void LabelGraphicsView::applyToSelection(int minimum)
 {
     const QList<QGraphicsItem*> items = getSelectedItems();
     if (items.isEmpty() || items.size() < minimum)
@@ -353,17 +352,50 @@ void LabelGraphicsView::applyToSelection(int minimum)
 }
 
 // Lining items up against one another needs at least two of them; the page takes one.
-void LabelGraphicsView::setSelectedSameXY() { applyToSelection<CEditSameXY>(2); }
-void LabelGraphicsView::setSelectedSameLeft() { applyToSelection<CEditSameLeft>(2); }
-void LabelGraphicsView::setSelectedSameRight() { applyToSelection<CEditSameRight>(2); }
-void LabelGraphicsView::setSelectedSameTop() { applyToSelection<CEditSameTop>(2); }
-void LabelGraphicsView::setSelectedSameBottom() { applyToSelection<CEditSameBottom>(2); }
-void LabelGraphicsView::setSelectedSameX() { applyToSelection<CEditSameX>(2); }
-void LabelGraphicsView::setSelectedSameY() { applyToSelection<CEditSameY>(2); }
-void LabelGraphicsView::setSelectedSamePageLeft() { applyToSelection<CEditSamePageLeft>(1); }
-void LabelGraphicsView::setSelectedSamePageRight() { applyToSelection<CEditSamePageRight>(1); }
-void LabelGraphicsView::setSelectedSamePageTop() { applyToSelection<CEditSamePageTop>(1); }
-void LabelGraphicsView::setSelectedSamePageBottom() { applyToSelection<CEditSamePageBottom>(1); }
+void LabelGraphicsView::setSelectedSameXY()
+{
+    applyToSelection<CEditSameXY>(2);
+}
+void LabelGraphicsView::setSelectedSameLeft()
+{
+    applyToSelection<CEditSameLeft>(2);
+}
+void LabelGraphicsView::setSelectedSameRight()
+{
+    applyToSelection<CEditSameRight>(2);
+}
+void LabelGraphicsView::setSelectedSameTop()
+{
+    applyToSelection<CEditSameTop>(2);
+}
+void LabelGraphicsView::setSelectedSameBottom()
+{
+    applyToSelection<CEditSameBottom>(2);
+}
+void LabelGraphicsView::setSelectedSameX()
+{
+    applyToSelection<CEditSameX>(2);
+}
+void LabelGraphicsView::setSelectedSameY()
+{
+    applyToSelection<CEditSameY>(2);
+}
+void LabelGraphicsView::setSelectedSamePageLeft()
+{
+    applyToSelection<CEditSamePageLeft>(1);
+}
+void LabelGraphicsView::setSelectedSamePageRight()
+{
+    applyToSelection<CEditSamePageRight>(1);
+}
+void LabelGraphicsView::setSelectedSamePageTop()
+{
+    applyToSelection<CEditSamePageTop>(1);
+}
+void LabelGraphicsView::setSelectedSamePageBottom()
+{
+    applyToSelection<CEditSamePageBottom>(1);
+}
 
 void LabelGraphicsView::setSelectedItemColor(QColor c)
 {

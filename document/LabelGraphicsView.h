@@ -30,7 +30,8 @@ class LabelGraphicsView : public QGraphicsView
 
 public:
     // The tool in use and the state of a drag.
-    enum ProcessMode {
+    enum ProcessMode
+    {
         PM_SELECT = 0,
         PM_PLACE = 1,
         PM_PAN = 2,
@@ -143,23 +144,22 @@ private:
     // Adds a record whose constructor has made its change, and reports the change.
     void addAppliedRecord(CEditRecord* r);
     // Builds Record(this, selection) when at least `minimum` items are selected.
-    template <class Record>
-    void applyToSelection(int minimum);
+    template <class Record> void applyToSelection(int minimum);
     void restoreLayerOrder(const QList<QGraphicsItem*>& order);
 
-    CRecordCtrl* recordCtrl;  // owned
+    CRecordCtrl* recordCtrl; // owned
     QCursor zoomOutCursor;
     QCursor zoomInCursor;
-    QMenu* itemMenu = nullptr;            // right click inside the selection; not owned
-    QMenu* pageMenu = nullptr;            // right click elsewhere; not owned
-    QSizeF pageSize = QSizeF(21000, 29700);  // scene units
-    QRectF frameRect;                     // the rectangle the current tool drags
-    QPointF lastPt;                       // scene position at the press
-    QPoint pressPos;                      // viewport position at the press
+    QMenu* itemMenu = nullptr;              // right click inside the selection; not owned
+    QMenu* pageMenu = nullptr;              // right click elsewhere; not owned
+    QSizeF pageSize = QSizeF(21000, 29700); // scene units
+    QRectF frameRect;                       // the rectangle the current tool drags
+    QPointF lastPt;                         // scene position at the press
+    QPoint pressPos;                        // viewport position at the press
     bool bPressed = false;
-    float scale = 1.0f;                   // zoom factor
+    float scale = 1.0f; // zoom factor
     CMyScene scene;
     ProcessMode processMode = PM_SELECT;
-    QList<QGraphicsItem*> creatObjLst;    // items waiting to be placed; owned
-    QList<QGraphicsItem*> retiredItems;   // owned; see retireItem
+    QList<QGraphicsItem*> creatObjLst;  // items waiting to be placed; owned
+    QList<QGraphicsItem*> retiredItems; // owned; see retireItem
 };
