@@ -146,7 +146,6 @@ void CIcon::serialize(QDataStream& s) const
 
 void CIcon::deserialize(QDataStream& s, short)
 {
-    qint32 n = 0;
     s >> bShow >> bStar;
     readFinite(s, dYoffset);
     readFinite(s, dHeight);
@@ -155,8 +154,8 @@ void CIcon::deserialize(QDataStream& s, short)
     readFinite(s, dWidth);
     s >> bColorFromPen >> bWhiteToTrans;
     readFinite(s, dWenXianWidth);
-    s >> n >> bWenXianZhiXian;
-    iWenXianNum = n;
+    readLineCount(s, iWenXianNum);
+    s >> bWenXianZhiXian;
     // Generating lines from damaged settings would be wasted work; the read fails anyway.
     if (streamOk(s))
         regenerateWenXian();

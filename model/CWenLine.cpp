@@ -39,9 +39,8 @@ void CWenLine::serialize(QDataStream& s) const
 
 void CWenLine::deserialize(QDataStream& s, short)
 {
-    qint32 n = 0;
     readFinite(s, dLineWidth);
-    s >> n >> bZhiXian >> bPoWai >> bPoNei >> bRandom;
-    iLineNum = n;
+    readLineCount(s, iLineNum);
+    s >> bZhiXian >> bPoWai >> bPoNei >> bRandom;
     bCreated = false;
 }

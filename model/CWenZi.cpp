@@ -103,9 +103,9 @@ void CWenZi::deserialize(QDataStream& s, short version)
         qint32 n = 0;
         s >> n;
         // A count larger than the bytes left can hold is damage, not a long text: stop here
-        // rather than read garbage as placements.
+        // rather than read garbage as placements. The writer never writes a negative count.
         const qint64 left = streamBytesLeft(s);
-        if (!streamOk(s) || (left >= 0 && n > 0 && qint64(n) > left / CWenZiPt::kRecordBytes)) {
+        if (!streamOk(s) || n < 0 || (left >= 0 && qint64(n) > left / CWenZiPt::kRecordBytes)) {
             s.setStatus(QDataStream::ReadCorruptData);
             bPtArrValid = false;
             return;

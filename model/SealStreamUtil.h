@@ -25,6 +25,23 @@ inline void readFinite(QDataStream& s, QPointF& p)
     p = QPointF(x, y);
 }
 
+// Texture-line counts are whole-number boxes of the property editor (-9999..9999); a stored
+// count beyond that is damage, and drawing billions of lines would hang the program.
+constexpr int kMaxTextureLineCount = 9999;
+
+// Reads a texture-line count; one outside the editor's range marks the stream corrupt and
+// reads as 0.
+inline void readLineCount(QDataStream& s, int& n)
+{
+    qint32 v = 0;
+    s >> v;
+    if (v > kMaxTextureLineCount || v < -kMaxTextureLineCount) {
+        v = 0;
+        s.setStatus(QDataStream::ReadCorruptData);
+    }
+    n = v;
+}
+
 inline bool streamOk(const QDataStream& s)
 {
     return s.status() == QDataStream::Ok;

@@ -11,6 +11,7 @@
 
 #include "tests/support/CTestSeal.h"
 #include "tests/support/SealTestMain.h"
+#include "tests/support/TestPictures.h"
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
 
@@ -22,25 +23,6 @@ namespace {
 // back afterwards.
 constexpr int kKind = SEAL_YUANG;
 
-QImage discPicture(QColor ink = Qt::black)
-{
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setBrush(ink);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRect(6, 6, 20, 20));
-    return img;
-}
-
-QImage inkMap()
-{
-    QImage img(8, 8, QImage::Format_RGB32);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            img.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(200, 200, 200));
-    return img;
-}
 }  // namespace
 
 class TestSealBase : public QObject
@@ -239,7 +221,7 @@ void TestSealBase::setterDropsRasterCache()
     QFETCH(SealEdit, edit);
     QFETCH(bool, drops);
     CTestSeal seal(kKind);
-    seal.kuoZhanMap = inkMap();
+    seal.kuoZhanMap = testInkMap();
     seal.createTmpKuoZhanBmp();
     seal.sealImg = QImage(4, 4, QImage::Format_ARGB32);
     edit(seal);
@@ -325,7 +307,7 @@ void TestSealBase::cloneOfBlueYinSealWithPictureAndMap()
     src.SetColor(QColor(0, 0, 255));
     src.SetYangSeal(false);
     src.sealIcon.bStar = false;
-    src.sealIcon.image = discPicture();
+    src.sealIcon.image = testDiscPicture();
     src.sealIcon.setWenXianNum(5);
     CWenLine lines;
     lines.iLineNum = 7;
@@ -333,7 +315,7 @@ void TestSealBase::cloneOfBlueYinSealWithPictureAndMap()
     lines.bRandom = false;
     src.SetWenLine(lines);
     src.mainKuang.wenLine.bCreated = true;
-    src.kuoZhanMap = inkMap();
+    src.kuoZhanMap = testInkMap();
     src.createTmpKuoZhanBmp();
     src.bKuoZhanYinNi = true;
     src.yinNiMiDu = 3;
