@@ -12,7 +12,10 @@ QString findSealTranslation(const QStringList& uiLanguages)
     for (const QString& language : uiLanguages) {
         const QString name = QLocale(language).name();
         const QString path = QStringLiteral(":/i18n/Vorlane13_") + name + QStringLiteral(".qm");
-        if (QFile::exists(path))
+        // The first translation that loads wins; a file that is there but unreadable does not
+        // stop the walk.
+        QTranslator probe;
+        if (QFile::exists(path) && probe.load(path))
             return path;
     }
     return QString();
