@@ -1,0 +1,673 @@
+// Texts, code ring, star and icon, checked by what reaches the painter: paths, pens, brushes
+// and transforms, never by glyph pixels.
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+
+#include "model/CSealBase.h"
+#include "model/SealDrawingGeometry.h"
+#include "support/PrimitiveSeal.h"
+#include "support/RecordingPaintEngine.h"
+#include "support/SealTestMain.h"
+
+namespace {
+
+// One glyph of 4 × 6 mm at (1000, 500) scene units, laid out by hand.
+void oneGlyph(CWenZi& t, const QString& ch = QStringLiteral("墨"))
+{
+    t = CWenZi::standard();
+    t.text = ch;
+    t.dZiWidth = 4;
+    t.dZiHeight = 6;
+    t.wenZiPtArr.clear();
+    for (int i = 0; i < ch.size(); ++i) {
+        CWenZiPt g;
+        g.pt = QPointF(1000 + 700 * i, 500);
+        t.wenZiPtArr.append(g);
+    }
+    t.bPtArrValid = true;
+}
+
+QPainterPath glyphPath(QFont f, int pixelSize, const QString& ch)
+{
+    f.setPixelSize(pixelSize);
+    QPainterPath p;
+    p.addText(0, 0, f, ch);
+    p.translate(0, -QFontMetrics(f).descent());
+    return p;
+}
+
+bool samePath(const QPainterPath& a, const QPainterPath& b)
+{
+    if (a.elementCount() != b.elementCount())
+        return false;
+    const QRectF ra = a.boundingRect(), rb = b.boundingRect();
+    return std::abs(ra.left() - rb.left()) < 0.5 && std::abs(ra.top() - rb.top()) < 0.5 &&
+           std::abs(ra.right() - rb.right()) < 0.5 && std::abs(ra.bottom() - rb.bottom()) < 0.5;
+}
+
+QList<RecordedCall> drawText(CSealBase& seal, CWenZi& text, const QBrush* brush = nullptr)
+{
+    RecordingDevice dev;
+    QPainter p(&dev);
+    seal.DrawSealText(&p, text, brush);
+    p.end();
+    return dev.calls();
+}
+
+bool isStroke(const RecordedCall& c)
+{
+    return c.pen.style() != Qt::NoPen && c.brush.style() == Qt::NoBrush;
+}
+
+bool isFill(const RecordedCall& c)
+{
+    return c.pen.style() == Qt::NoPen && c.brush.style() != Qt::NoBrush;
+}
+
+QImage blackPicture(int side)
+{
+    QImage img(side, side, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    return img;
+}
+
+} // namespace
+
+class TestTextDrawing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void glyphFontAndMode_data();
+    void glyphFontAndMode();
+    void glyphPlacement_data();
+    void glyphPlacement();
+    void glyphStrokes_data();
+    void glyphStrokes();
+    void glyphInk_data();
+    void glyphInk();
+    void glyphsWithoutSizeOrPartnerAreSkipped_data();
+    void glyphsWithoutSizeOrPartnerAreSkipped();
+    void codeRingBox_data();
+    void codeRingBox();
+    void diamondCodeRing_data();
+    void diamondCodeRing();
+    void codeOnFrameLineIsWhite_data();
+    void codeOnFrameLineIsWhite();
+    void starPoints();
+    void starFaces_data();
+    void starFaces();
+    void iconOnScreen_data();
+    void iconOnScreen();
+    void iconInRaster();
+};
+
+void TestTextDrawing::glyphFontAndMode_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("thin");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QPointF>("anchor");
+    QTest::addColumn<QPointF>("xAxis");
+
+    // Normal glyphs are sized by their height and stretched by width / height; vertical ones
+    // ("@") lie a quarter turn further, sized by their width and shifted by their height.
+    QTest::newRow("thin") << "宋体" << true << false << 600 << QPointF(1000, 500) << QPointF(4.0 / 6, 0);
+    QTest::newRow("bold") << "宋体" << false << false << 600 << QPointF(1000, 500) << QPointF(4.0 / 6, 0);
+    QTest::newRow("italic") << "宋体" << true << true << 600 << QPointF(1000, 500) << QPointF(4.0 / 6, 0);
+    QTest::newRow("vertical") << "@宋体" << true << false << 400 << QPointF(1000, -100) << QPointF(0, 1.5);
+}
+
+void TestTextDrawing::glyphFontAndMode()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, thin);
+    QFETCH(bool, italic);
+    QFETCH(int, pixelSize);
+    QFETCH(QPointF, anchor);
+    QFETCH(QPointF, xAxis);
+
+    PrimitiveSeal seal;
+    CWenZi text = CWenZi::standard();
+    oneGlyph(text);
+    text.font = family;
+    text.bXiPenWidth = thin;
+    text.bXieTi = italic;
+    const QList<RecordedCall> calls = drawText(seal, text);
+    QCOMPARE(calls.size(), 1);
+
+    QFont expected;
+    expected.setFamily("宋体");
+    expected.setWeight(thin ? QFont::Normal : QFont::Bold);
+    expected.setItalic(italic);
+    QVERIFY(samePath(calls[0].path, glyphPath(expected, pixelSize, "墨")));
+    // The checks tell the family, weight and slant apart.
+    QFont sans = expected;
+    sans.setFamily("Noto Sans CJK SC");
+    QVERIFY(!samePath(calls[0].path, glyphPath(sans, pixelSize, "墨")));
+    QFont other = expected;
+    other.setWeight(thin ? QFont::Bold : QFont::Normal);
+    other.setItalic(!italic);
+    QVERIFY(!samePath(calls[0].path, glyphPath(other, pixelSize, "墨")));
+
+    const QTransform t = calls[0].worldTransform;
+    QVERIFY(QLineF(t.map(QPointF(0, 0)), anchor).length() < 1e-6);
+    QVERIFY(QLineF(t.map(QPointF(1, 0)) - t.map(QPointF(0, 0)), xAxis).length() < 1e-9);
+}
+
+void TestTextDrawing::glyphPlacement_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QPointF>("pt");
+    QTest::addColumn<double>("glyphAngle");
+    QTest::addColumn<double>("textAngle");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<QPointF>("anchor");
+    QTest::addColumn<QPointF>("xAxis");
+
+    const double r = 4.0 / 6;
+    // The placement is turned back by the text's own rotation, and so is the glyph's angle.
+    QTest::newRow("turned text") << "宋体" << QPointF(1000, 0) << 30.0 << 30.0 << QPointF()
+                                 << QPointF(1000 * std::cos(M_PI / 6), -500) << QPointF(r, 0);
+    // The fine-tune shift is in the glyph's turned frame.
+    QTest::newRow("offset") << "宋体" << QPointF(0, 0) << 90.0 << 0.0 << QPointF(1, 0) << QPointF(0, 100)
+                            << QPointF(0, r);
+    QTest::newRow("vertical turned") << "@宋体" << QPointF(0, 0) << 90.0 << 0.0 << QPointF()
+                                     << QPointF(600, 0) << QPointF(-1.5, 0);
+}
+
+void TestTextDrawing::glyphPlacement()
+{
+    QFETCH(QString, family);
+    QFETCH(QPointF, pt);
+    QFETCH(double, glyphAngle);
+    QFETCH(double, textAngle);
+    QFETCH(QPointF, offset);
+    QFETCH(QPointF, anchor);
+    QFETCH(QPointF, xAxis);
+
+    PrimitiveSeal seal;
+    CWenZi text = CWenZi::standard();
+    oneGlyph(text);
+    text.font = family;
+    text.dWenZiJiao = textAngle;
+    text.wenZiPtArr[0].pt = pt;
+    text.wenZiPtArr[0].dJiao = glyphAngle;
+    text.wenZiPtArr[0].offset = offset;
+    const QList<RecordedCall> calls = drawText(seal, text);
+    QCOMPARE(calls.size(), 1);
+    const QTransform t = calls[0].worldTransform;
+    const QPointF o = t.map(QPointF(0, 0));
+    QVERIFY2(QLineF(o, anchor).length() < 1e-3, qPrintable(QString("%1,%2").arg(o.x()).arg(o.y())));
+    QVERIFY(QLineF(t.map(QPointF(1, 0)) - o, xAxis).length() < 1e-6);
+}
+
+void TestTextDrawing::glyphStrokes_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<double>("jiaCu");
+    QTest::addColumn<bool>("hollow");
+    QTest::addColumn<bool>("outline");
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<double>("strokeWidth");
+
+    QTest::newRow("stroke 6 fills only") << 6 << 0.0 << false << false << true << 6.0;
+    QTest::newRow("stroke 7 outlines and fills") << 7 << 0.0 << false << true << true << 7.0;
+    QTest::newRow("fine-tune adds to the stroke") << 0 << 0.2 << false << true << true << 20.0;
+    QTest::newRow("hollow thin") << 0 << 0.0 << true << true << false << 0.0;
+    QTest::newRow("hollow bold") << 40 << 0.0 << true << true << false << 40.0;
+}
+
+void TestTextDrawing::glyphStrokes()
+{
+    QFETCH(int, penWidth);
+    QFETCH(double, jiaCu);
+    QFETCH(bool, hollow);
+    QFETCH(bool, outline);
+    QFETCH(bool, filled);
+    QFETCH(double, strokeWidth);
+
+    PrimitiveSeal seal;
+    CWenZi text = CWenZi::standard();
+    oneGlyph(text);
+    text.iPenWidth = penWidth;
+    text.bHollow = hollow;
+    text.wenZiPtArr[0].dJiaCu = jiaCu;
+    const QList<RecordedCall> calls = drawText(seal, text);
+    QCOMPARE(calls.size(), int(outline) + int(filled));
+    if (outline) {
+        const RecordedCall& c = calls.first();
+        QVERIFY(isStroke(c));
+        QCOMPARE(c.pen.widthF(), strokeWidth);
+        QCOMPARE(c.pen.joinStyle(), Qt::BevelJoin);
+        QCOMPARE(c.pen.capStyle(), Qt::RoundCap);
+        QCOMPARE(c.path.fillRule(), Qt::WindingFill);
+    }
+    if (filled)
+        QVERIFY(isFill(calls.last()));
+}
+
+void TestTextDrawing::glyphInk_data()
+{
+    QTest::addColumn<bool>("yang");
+    QTest::addColumn<bool>("withBrush");
+    QTest::addColumn<QColor>("ink");
+
+    QTest::newRow("yang") << true << false << QColor(20, 40, 200);
+    QTest::newRow("yin") << false << false << QColor(Qt::white);
+    QTest::newRow("yang brush") << true << true << QColor(20, 40, 200);
+    QTest::newRow("yin brush") << false << true << QColor(Qt::white);
+}
+
+void TestTextDrawing::glyphInk()
+{
+    QFETCH(bool, yang);
+    QFETCH(bool, withBrush);
+    QFETCH(QColor, ink);
+
+    PrimitiveSeal seal(QPointF(0, 0), QColor(20, 40, 200));
+    seal.bYangSeal = yang;
+    CWenZi text = CWenZi::standard();
+    oneGlyph(text);
+    text.iPenWidth = 30;
+    QImage grain(8, 8, QImage::Format_RGBA8888);
+    grain.fill(QColor(90, 10, 10));
+    const QBrush texture(grain);
+    const QList<RecordedCall> calls = drawText(seal, text, withBrush ? &texture : nullptr);
+    QCOMPARE(calls.size(), 2);
+    const RecordedCall& stroke = calls[0];
+    const RecordedCall& fill = calls[1];
+    if (withBrush) {
+        QCOMPARE(stroke.pen.brush().style(), Qt::TexturePattern);
+        QCOMPARE(fill.brush.style(), Qt::TexturePattern);
+        QCOMPARE(fill.brush.textureImage().pixelColor(0, 0), QColor(90, 10, 10));
+    } else {
+        QCOMPARE(stroke.pen.color(), ink);
+        QCOMPARE(fill.brush.style(), Qt::SolidPattern);
+        QCOMPARE(fill.brush.color(), ink);
+    }
+}
+
+void TestTextDrawing::glyphsWithoutSizeOrPartnerAreSkipped_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("chars");
+    QTest::addColumn<int>("placements");
+    QTest::addColumn<double>("extraHeight");
+    QTest::addColumn<double>("extraWidth");
+    QTest::addColumn<int>("drawn");
+
+    QTest::newRow("normal") << "宋体"
+                            << "印章" << 2 << 0.0 << 0.0 << 2;
+    QTest::newRow("height 0") << "宋体"
+                              << "印章" << 2 << -6.0 << 0.0 << 0;
+    QTest::newRow("height below 0") << "宋体"
+                                    << "印章" << 2 << -7.0 << 0.0 << 0;
+    QTest::newRow("below one font pixel") << "宋体"
+                                          << "印章" << 2 << -5.995 << 0.0 << 0;
+    QTest::newRow("absurd height") << "宋体"
+                                   << "印章" << 2 << 1e9 << 0.0 << 0;
+    QTest::newRow("vertical width 0") << "@宋体"
+                                      << "印章" << 2 << 0.0 << -4.0 << 0;
+    QTest::newRow("vertical height 0") << "@宋体"
+                                       << "印章" << 2 << -6.0 << 0.0 << 0;
+    QTest::newRow("more placements") << "宋体"
+                                     << "印" << 3 << 0.0 << 0.0 << 1;
+    QTest::newRow("fewer placements") << "宋体"
+                                      << "印章印" << 1 << 0.0 << 0.0 << 1;
+}
+
+void TestTextDrawing::glyphsWithoutSizeOrPartnerAreSkipped()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, chars);
+    QFETCH(int, placements);
+    QFETCH(double, extraHeight);
+    QFETCH(double, extraWidth);
+    QFETCH(int, drawn);
+
+    PrimitiveSeal seal;
+    CWenZi text = CWenZi::standard();
+    oneGlyph(text, QString(placements, QChar(0x5370)));
+    text.text = chars;
+    text.font = family;
+    for (CWenZiPt& g : text.wenZiPtArr) {
+        g.dZiHeight = extraHeight;
+        g.dZiWidth = extraWidth;
+    }
+    QCOMPARE(drawText(seal, text).size(), drawn);
+    QVERIFY(text.bPtArrValid);
+    QCOMPARE(text.wenZiPtArr.size(), placements); // drawing never lays out valid placements again
+}
+
+void TestTextDrawing::codeRingBox_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("onFrame");
+    QTest::addColumn<bool>("top");
+    QTest::addColumn<double>("boxWidth");
+    QTest::addColumn<double>("boxHeight");
+    QTest::addColumn<double>("yOffset");
+    QTest::addColumn<double>("ringAngle");
+    QTest::addColumn<double>("textAngle");
+
+    // Frames 40 mm wide and 30 mm high with a 1 mm band; code glyphs 2 mm high, 20 mm long,
+    // 0.5 mm from the frame, wrapping 120 degrees on an ellipse.
+    QTest::newRow("ellipse on frame")
+        << int(KUANG_ELLIPSE) << true << true << 40.0 << 30.0 << 0.0 << 120.0 << 1.0;
+    QTest::newRow("ellipse inside") << int(KUANG_ELLIPSE) << false << false << 37.0 << 27.0 << 0.0 << 120.0
+                                    << 1.0;
+    QTest::newRow("rectangle on frame")
+        << int(KUANG_RECT) << true << false << 20.0 << 2.4 << 14.5 << 235.0 << 0.0;
+    QTest::newRow("rectangle inside")
+        << int(KUANG_RECT) << false << true << 20.0 << 2.4 << 12.3 << 235.0 << 0.0;
+    QTest::newRow("triangle inside") << int(KUANG_SANJIAO) << false << false << 20.0 << 2.4 << 12.3 << 235.0
+                                     << 0.0;
+}
+
+void TestTextDrawing::codeRingBox()
+{
+    QFETCH(int, shape);
+    QFETCH(bool, onFrame);
+    QFETCH(bool, top);
+    QFETCH(double, boxWidth);
+    QFETCH(double, boxHeight);
+    QFETCH(double, yOffset);
+    QFETCH(double, ringAngle);
+    QFETCH(double, textAngle);
+
+    const CKuang frame(30, 40, 1, KUANG_TYPE(shape), 0);
+    const CBianMa code("宋体", "12345", 1.5, 2, 20, 0.5, 120, 20, onFrame, top, true, true);
+    CWenZi work = CWenZi::standard();
+    setUpCodeRingText(work, code, frame);
+    QCOMPARE(work.bHuanPai, shape == KUANG_ELLIPSE);
+    QCOMPARE(work.bArtAtTop, top);
+    QVERIFY(work.bHengXiang && work.bLeftToRight && !work.bZongXiang && work.bXiPenWidth);
+    QCOMPARE(work.iRowNum, 1);
+    QCOMPARE(work.text, QString("12345"));
+    QCOMPARE(work.iPenWidth, 20);
+    QVERIFY(work.bHollow && work.bXieTi);
+    QCOMPARE(work.dZiWidth, 1.5);
+    QVERIFY(qFuzzyCompare(work.dWidth, boxWidth));
+    QVERIFY(qFuzzyCompare(work.dHeight, boxHeight));
+    QCOMPARE(work.dXoffset, 0.0);
+    QVERIFY(std::abs(work.dYoffset - yOffset) < 1e-12);
+    QCOMPARE(work.dAngle, ringAngle);
+    QCOMPARE(work.dWenZiJiao, textAngle);
+}
+
+void TestTextDrawing::diamondCodeRing_data()
+{
+    QTest::addColumn<QString>("chars");
+    QTest::addColumn<bool>("onFrame");
+    QTest::addColumn<bool>("top");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("firstAlong");
+
+    // Diamond 40 × 30 mm, band 1 mm: the edges are 25 mm long, opposite edges 24 mm apart
+    // and tan(90° − 2a) = 7/24. Glyphs 2 × 3 mm, 20 mm long, 0.5 mm from the frame.
+    QTest::newRow("on frame, lower left") << "12345" << true << true << 100.0 << -1000 - 100 * 7.0 / 24;
+    QTest::newRow("on frame, upper right") << "12345" << true << false << -2200.0 << -1000 + 2200 * 7.0 / 24;
+    QTest::newRow("inside, lower left") << "12345" << false << true << -150.0 << -1000 + 150 * 7.0 / 24;
+    QTest::newRow("inside, upper right") << "12345" << false << false << -2150.0 << -1000 + 2150 * 7.0 / 24;
+    QTest::newRow("one glyph") << "1" << true << true << 100.0 << -100 - 100 * 7.0 / 24;
+}
+
+void TestTextDrawing::diamondCodeRing()
+{
+    QFETCH(QString, chars);
+    QFETCH(bool, onFrame);
+    QFETCH(bool, top);
+    QFETCH(double, distance);
+    QFETCH(double, firstAlong);
+
+    const CKuang frame(30, 40, 1, KUANG_LINGXING, 0);
+    const CBianMa code("宋体", chars, 2, 3, 20, 0.5, 120, 20, onFrame, top, false, false);
+    CWenZi work = CWenZi::standard();
+    setUpDiamondCodeText(work, code, frame);
+    QVERIFY(work.bPtArrValid);
+    QCOMPARE(work.wenZiPtArr.size(), chars.size());
+
+    // Coordinates along the lower left edge from its middle (-1000, 750) and outwards from it.
+    const QPointF along(0.8, 0.6), out(-0.6, 0.8), mid(-1000, 750);
+    for (int i = 0; i < work.wenZiPtArr.size(); ++i) {
+        const CWenZiPt& g = work.wenZiPtArr[i];
+        QVERIFY(std::abs(g.dJiao - 36.8699) < 1e-3);
+        const QPointF d = g.pt - mid;
+        QVERIFY(std::abs(QPointF::dotProduct(d, out) - distance) < 1e-3);
+        // 2 mm glyphs with (20 − 5 × 2) / 4 mm between them.
+        const double step = 200 + 250;
+        QVERIFY(std::abs(QPointF::dotProduct(d, along) - (firstAlong + i * step)) < 1e-3);
+    }
+}
+
+void TestTextDrawing::codeOnFrameLineIsWhite_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("onFrame");
+    QTest::addColumn<QColor>("ink");
+
+    QTest::newRow("diamond on frame") << int(KUANG_LINGXING) << true << QColor(Qt::white);
+    QTest::newRow("diamond inside") << int(KUANG_LINGXING) << false << QColor(0, 0, 255);
+}
+
+void TestTextDrawing::codeOnFrameLineIsWhite()
+{
+    QFETCH(int, shape);
+    QFETCH(bool, onFrame);
+    QFETCH(QColor, ink);
+
+    PrimitiveSeal seal(QPointF(0, 0), QColor(0, 0, 255));
+    seal.mainKuang = CKuang(30, 40, 1, KUANG_TYPE(shape), 0);
+    const CBianMa code("宋体", "123", 2, 3, 20, 0.5, 120, 0, onFrame, true, false, false);
+    RecordingDevice dev;
+    QPainter p(&dev);
+    seal.DrawBianMa(&p, code, nullptr);
+    p.end();
+    QCOMPARE(dev.count(RecordedCall::Path), 3);
+    for (const RecordedCall& c : dev.calls())
+        QCOMPARE(c.brush.color(), ink);
+    QVERIFY(seal.bYangSeal);
+}
+
+void TestTextDrawing::starPoints()
+{
+    // 10 × 10 mm at the centre, y upwards: the top point 5 mm up, the side points 4.755 mm out.
+    const QPolygonF p = sealStarPoints(10, 10, 0, 0);
+    QCOMPARE(p.size(), 10);
+    QVERIFY(QLineF(p[0], QPointF(0, 500)).length() < 1e-9);
+    QVERIFY(std::abs(p[2].x() - 475.528) < 1e-3);
+    QVERIFY(std::abs(p[8].x() + 475.528) < 1e-3);
+    const QRectF r = p.boundingRect();
+    QVERIFY(std::abs(r.height() - 904.508) < 1e-3);
+    QVERIFY(std::abs(r.width() - 951.057) < 1e-3);
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(QLineF(p[10 - i], QPointF(-p[i].x(), p[i].y())).length() < 1e-9);
+    // Twice as wide, moved by (2, 3) mm: the centre goes to (200, -300) in the y-up frame.
+    const QPolygonF q = sealStarPoints(20, 10, 2, 3);
+    QVERIFY(QLineF(q[0], QPointF(200, 200)).length() < 1e-9);
+    QVERIFY(std::abs(q[2].x() - 200 - 951.057) < 1e-3);
+    // A star without height collapses instead of producing no numbers.
+    for (const QPointF& pt : sealStarPoints(5, 0, 1, 1))
+        QVERIFY(std::isfinite(pt.x()) && std::isfinite(pt.y()));
+
+    // The filled yin star is the outline moved inwards: every point inside the outline, the
+    // top point lowered by z over the sine of the top's half angle.
+    const double z = 50;
+    const QPolygonF in = sealStarInset(p, 0, 0, z);
+    for (const QPointF& pt : in)
+        QVERIFY(p.containsPoint(pt, Qt::OddEvenFill));
+    const double half = std::atan2(p[1].x() - p[0].x(), p[0].y() - p[1].y());
+    QVERIFY(std::abs(in[0].y() - (500 - z / std::sin(half))) < 1e-9);
+    QVERIFY(in[5].y() > p[5].y());
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(QLineF(in[10 - i], QPointF(-in[i].x(), in[i].y())).length() < 1e-9);
+}
+
+void TestTextDrawing::starFaces_data()
+{
+    QTest::addColumn<bool>("yang");
+    QTest::addColumn<double>("lineWidth");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("withBrush");
+    QTest::addColumn<int>("kind"); // RecordedCall::Kind, or -1 for nothing drawn
+    QTest::addColumn<QColor>("ink");
+
+    const QColor red(255, 0, 0);
+    QTest::newRow("yang filled") << true << 0.5 << 10.0 << false << int(RecordedCall::Path) << red;
+    QTest::newRow("yang texture") << true << 0.0 << 10.0 << true << int(RecordedCall::Path) << red;
+    QTest::newRow("yin outline") << false << 0.5 << 10.0 << false << int(RecordedCall::Polygon)
+                                 << QColor(Qt::white);
+    QTest::newRow("yin outline texture")
+        << false << 0.5 << 10.0 << true << int(RecordedCall::Polygon) << QColor(Qt::white);
+    QTest::newRow("yin filled") << false << 0.0 << 10.0 << false << int(RecordedCall::Path)
+                                << QColor(Qt::white);
+    QTest::newRow("yin tiny") << false << 0.0 << 0.00005 << false << -1 << QColor();
+}
+
+void TestTextDrawing::starFaces()
+{
+    QFETCH(bool, yang);
+    QFETCH(double, lineWidth);
+    QFETCH(double, size);
+    QFETCH(bool, withBrush);
+    QFETCH(int, kind);
+    QFETCH(QColor, ink);
+
+    PrimitiveSeal seal;
+    seal.bYangSeal = yang;
+    seal.sealIcon.bStar = true;
+    seal.sealIcon.dLineWidth = lineWidth;
+    seal.sealIcon.dWidth = size;
+    seal.sealIcon.dHeight = size;
+    QImage grain(4, 4, QImage::Format_RGBA8888);
+    grain.fill(Qt::gray);
+    QBrush texture(grain);
+    RecordingDevice dev;
+    QPainter p(&dev);
+    seal.DrawSealIcon(&p, withBrush ? &texture : nullptr);
+    p.end();
+
+    if (kind < 0) {
+        QCOMPARE(dev.count(), 0);
+        return;
+    }
+    QCOMPARE(dev.count(), 1);
+    const RecordedCall c = dev.calls().first();
+    QCOMPARE(int(c.kind), kind);
+    // Drawn in a y-up frame: on the device the top point lies 5 mm above the centre.
+    const QRectF r = c.deviceBounds();
+    QVERIFY(std::abs(r.top() + 500) < 1e-6);
+    QVERIFY(std::abs(r.bottom() - 404.508) < 1e-3);
+    if (kind == RecordedCall::Polygon) {
+        QCOMPARE(c.pen.widthF(), 20.0);
+        QCOMPARE(c.brush.style(), Qt::NoBrush);
+        QCOMPARE(c.polygonMode, QPaintEngine::OddEvenMode);
+        QCOMPARE(c.polygon.size(), 10);
+        if (withBrush)
+            QCOMPARE(c.pen.brush().style(), Qt::TexturePattern);
+        else
+            QCOMPARE(c.pen.color(), ink);
+    } else {
+        QVERIFY(isFill(c));
+        if (withBrush)
+            QCOMPARE(c.brush.style(), Qt::TexturePattern);
+        else
+            QCOMPARE(c.brush.color(), ink);
+    }
+}
+
+void TestTextDrawing::iconOnScreen_data()
+{
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<QPointF>("centre");
+
+    // A seal at (30, 40) mm with its icon 5 mm to the right, seen at a tenth of scene units:
+    // the icon's offset follows the page axes whatever the turn, and the mirror.
+    QTest::newRow("upright") << 0.0 << false << QPointF(350, 400);
+    QTest::newRow("turned 30") << 30.0 << false << QPointF(350, 400);
+    QTest::newRow("mirrored") << 0.0 << true << QPointF(250, 400);
+}
+
+void TestTextDrawing::iconOnScreen()
+{
+    QFETCH(double, rotation);
+    QFETCH(bool, mirror);
+    QFETCH(QPointF, centre);
+
+    PrimitiveSeal seal(QPointF(30, 40), QColor(255, 0, 0));
+    seal.draw = [](PrimitiveSeal& s, QPainter* p) { s.DrawSealIcon(p, nullptr); };
+    seal.rotation = rotation;
+    seal.bMirror = mirror;
+    seal.sealIcon.image = blackPicture(40);
+    seal.sealIcon.dWidth = 4;
+    seal.sealIcon.dHeight = 4;
+    seal.sealIcon.dXoffset = 5;
+
+    RecordingDevice dev;
+    QPainter p(&dev);
+    p.scale(0.1, 0.1);
+    const QTransform before = p.transform();
+    seal.DrawObject(&p);
+    QCOMPARE(p.transform(), before);
+    p.end();
+
+    const QList<RecordedCall> images = dev.calls(RecordedCall::Image);
+    QCOMPARE(images.size(), 1);
+    const RecordedCall& c = images.first();
+    QVERIFY(c.deviceTransform.isIdentity());
+    const QRectF target = c.rects.first();
+    QVERIFY2(QLineF(target.center(), centre).length() <= 1.0,
+             qPrintable(QString("%1,%2").arg(target.center().x()).arg(target.center().y())));
+    // The 40 px picture turned by the seal's rotation: its box grows by cos + sin.
+    const double a = rotation * M_PI / 180;
+    QVERIFY(std::abs(target.width() - 40 * (std::cos(a) + std::sin(a))) <= 2);
+    // The dark picture took the seal colour.
+    const QColor mid = c.image.pixelColor(c.image.width() / 2, c.image.height() / 2);
+    QCOMPARE(mid.red(), 255);
+    QCOMPARE(mid.green(), 0);
+}
+
+void TestTextDrawing::iconInRaster()
+{
+    // 20 × 20 mm seal at (30, 40) mm, a 4 mm icon 5 mm right of the centre: in the 140 dpi
+    // raster (112 px, 110 px between the margins) it lands at 3/4 of the width.
+    PrimitiveSeal seal(QPointF(30, 40), QColor(0, 0, 255));
+    seal.SetColor(QColor(0, 0, 255));
+    seal.draw = [](PrimitiveSeal& s, QPainter* p) { s.DrawSealIcon(p, nullptr); };
+    seal.sealIcon.image = blackPicture(40);
+    seal.sealIcon.dWidth = 4;
+    seal.sealIcon.dHeight = 4;
+    seal.sealIcon.dXoffset = 5;
+    seal.InitSealImg(140, Qt::white);
+    QCOMPARE(seal.sealImg.size(), QSize(112, 112));
+
+    double sx = 0, sy = 0;
+    int n = 0, minX = 1000, maxX = -1;
+    for (int y = 0; y < seal.sealImg.height(); ++y) {
+        for (int x = 0; x < seal.sealImg.width(); ++x) {
+            const QColor c = seal.sealImg.pixelColor(x, y);
+            if (c.alpha() == 255 && c.blue() > 200 && c.red() < 100) {
+                sx += x;
+                sy += y;
+                ++n;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        }
+    }
+    QVERIFY(n > 300);
+    QVERIFY(std::abs(sx / n - (1 + 0.75 * 110 - 0.5)) < 1.5);
+    QVERIFY(std::abs(sy / n - (1 + 0.5 * 110 - 0.5)) < 1.5);
+    QVERIFY(std::abs((maxX - minX + 1) - 4 * 140 / 25.4) < 2);
+}
+
+SEAL_TEST_MAIN(TestTextDrawing)
+#include "tst_textdrawing.moc"
