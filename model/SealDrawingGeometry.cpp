@@ -66,13 +66,10 @@ GlyphBox sealGlyphBox(const CWenZi& text, const CWenZiPt& place, bool vertical)
     return box;
 }
 
-void setUpCodeRingText(CWenZi& work, const CBianMa& code, const CKuang& frame)
+namespace {
+// What a code ring's glyphs take from the code, on every frame shape.
+void takeCodeGlyphs(CWenZi& work, const CBianMa& code)
 {
-    work.bHengXiang = true;
-    work.bLeftToRight = true;
-    work.bZongXiang = false;
-    work.iRowNum = 1;
-    work.bXiPenWidth = true;
     work.font = code.font;
     work.text = code.text;
     work.dZiWidth = code.dZiWidth;
@@ -80,6 +77,17 @@ void setUpCodeRingText(CWenZi& work, const CBianMa& code, const CKuang& frame)
     work.iPenWidth = code.iPenWidth;
     work.bHollow = code.bHollow;
     work.bXieTi = code.bXieTi;
+}
+}  // namespace
+
+void setUpCodeRingText(CWenZi& work, const CBianMa& code, const CKuang& frame)
+{
+    work.bHengXiang = true;
+    work.bLeftToRight = true;
+    work.bZongXiang = false;
+    work.iRowNum = 1;
+    work.bXiPenWidth = true;
+    takeCodeGlyphs(work, code);
     work.bHuanPai = frame.kuangType == KUANG_ELLIPSE;
     work.bArtAtTop = code.bAtShangBu;
     work.bPtArrValid = false;
@@ -108,13 +116,7 @@ void setUpDiamondCodeText(CWenZi& work, const CBianMa& code, const CKuang& frame
     work.bHengXiang = false;
     work.bHuanPai = true;
     work.bXiPenWidth = true;
-    work.font = code.font;
-    work.text = code.text;
-    work.dZiWidth = code.dZiWidth;
-    work.dZiHeight = code.dZiHeight;
-    work.iPenWidth = code.iPenWidth;
-    work.bHollow = code.bHollow;
-    work.bXieTi = code.bXieTi;
+    takeCodeGlyphs(work, code);
 
     const double H = frame.dHeight, W = frame.dWidth, L = frame.dLineWidth;
     const double zw = code.dZiWidth, zh = code.dZiHeight;
