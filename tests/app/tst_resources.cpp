@@ -2,9 +2,12 @@
 // menu entry, cursor, icon row or ink texture without any message, so each named resource is
 // loaded here the way the program loads it.
 
+#include <QHash>
 #include <QImage>
 #include <QStringList>
 #include <QTest>
+
+#include <cmath>
 
 #include "support/SealTestMain.h"
 #include "model/SealPlatform.h"
@@ -95,6 +98,35 @@ const char* const kPictures[] = {
     ":/mainBng/rc/mainImg/doc.png",
 };
 
+const int kIconCount = 48;
+
+QString iconPath(int number) { return QStringLiteral(":/icon/rc/icon/%1.gif").arg(number); }
+
+// Each picture is read once; the icon rows compare every full picture with the others.
+QImage cachedPicture(const QString& path)
+{
+    static QHash<QString, QImage> cache;
+    auto it = cache.find(path);
+    if (it == cache.end())
+        it = cache.insert(path, loadSealPicture(path));
+    return *it;
+}
+
+// Mean absolute grey difference of two pictures brought to the same size.
+double greyDistance(const QImage& a, const QImage& b)
+{
+    const QSize size(48, 48);
+    const QImage x = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_Grayscale8);
+    const QImage y = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int j = 0; j < size.height(); ++j)
+        for (int i = 0; i < size.width(); ++i)
+            sum += std::abs(int(x.constScanLine(j)[i]) - int(y.constScanLine(j)[i]));
+    return sum / (size.width() * size.height());
+}
+
 // Opaque pixels darker than `grey`: a picture with none of them shows as an empty square.
 int inkedPixels(const QImage& image, int grey)
 {
@@ -127,19 +159,73 @@ void TestResources::namedPictureLoads_data()
     QTest::addColumn<Kind>("kind");
     for (const char* path : kPictures)
         QTest::newRow(path) << QString::fromLatin1(path) << Kind::Picture;
+    // The library list shows 2000 + r for row r and puts 3000 + r on the seal.
+    for (int r = 0; r < kIconCount; ++r) {
+        const QString thumb = iconPath(2000 + r);
+        const QString full = iconPath(3000 + r);
+        QTest::newRow(qPrintable(thumb)) << thumb << Kind::IconThumb;
+        QTest::newRow(qPrintable(full)) << full << Kind::IconFull;
+    }
+    for (int n = 101; n <= 114; ++n) {
+        const QString map = QStringLiteral(":/Simulation/rc/Simulation/%1.bmp").arg(n);
+        QTest::newRow(qPrintable(map)) << map << Kind::InkMap;
+    }
 }
 
 void TestResources::namedPictureLoads()
 {
     QFETCH(QString, path);
     QFETCH(Kind, kind);
-    const QImage image = loadSealPicture(path);
+    const QImage image = cachedPicture(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
     QVERIFY(image.width() >= 8 && image.height() >= 8);
-    // Something must show: a picture of only transparent or white pixels is an empty entry
-    // (the tree's branch lines are light grey by design).
-    QVERIFY2(inkedPixels(image, 220) > 0, qPrintable(path));
-    Q_UNUSED(kind);
+    const int area = image.width() * image.height();
+
+    switch (kind) {
+    case Kind::Picture:
+        // Something must show: a picture of only transparent or white pixels is an empty entry
+        // (the tree's branch lines are light grey by design).
+        QVERIFY2(inkedPixels(image, 220) > 0, qPrintable(path));
+        break;
+    case Kind::IconThumb:
+    case Kind::IconFull: {
+        // 8-bit bitmaps under ".gif" names, black emblems on white.
+        QCOMPARE(image.format(), QImage::Format_Indexed8);
+        if (kind == Kind::IconThumb)
+            QVERIFY(image.width() >= 70 && image.width() <= 94);
+        else
+            QVERIFY(image.width() >= 180 && image.width() <= 1900);
+        const int dark = inkedPixels(image, 128);
+        QVERIFY2(dark > area / 50, qPrintable(QStringLiteral("%1 dark pixels").arg(dark)));
+        QVERIFY2(dark < area * 9 / 10, qPrintable(QStringLiteral("%1 dark pixels").arg(dark)));
+        const int number = path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).toInt();
+        const int row = number % 1000;
+        if (kind == Kind::IconFull) {
+            for (int other = 0; other < kIconCount; ++other)
+                if (other != row)
+                    QVERIFY2(cachedPicture(iconPath(3000 + other)) != image,
+                             qPrintable(QStringLiteral("same as row %1").arg(other)));
+        } else {
+            // The thumbnail shows the emblem the row puts on a seal: of all full pictures, its
+            // own is the closest.
+            const double own = greyDistance(image, cachedPicture(iconPath(3000 + row)));
+            for (int other = 0; other < kIconCount; ++other)
+                if (other != row)
+                    QVERIFY2(own < greyDistance(image, cachedPicture(iconPath(3000 + other))),
+                             qPrintable(QStringLiteral("closer to full picture %1").arg(other)));
+        }
+        break;
+    }
+    case Kind::InkMap: {
+        // The seal's colour is added to the map: dark pixels print, light ones leave paper.
+        // Mostly dark keeps a textured seal readable; some light grain makes the texture.
+        const int inked = inkedPixels(image, 96);
+        const int paper = area - inkedPixels(image, 160);
+        QVERIFY2(inked > area / 2, qPrintable(QStringLiteral("%1 inked of %2").arg(inked).arg(area)));
+        QVERIFY2(paper > area / 200, qPrintable(QStringLiteral("%1 light of %2").arg(paper).arg(area)));
+        break;
+    }
+    }
 }
 
 SEAL_TEST_MAIN(TestResources)
