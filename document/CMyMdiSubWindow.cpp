@@ -1,70 +1,643 @@
 #include "document/CMyMdiSubWindow.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDataStream>
+#include <QFileInfo>
 #include <QGraphicsItem>
+#include <QIcon>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScrollBar>
 
-// Placeholder bodies: the document window is being built; until then a window is an empty page.
+#include <functional>
 
-CMyMdiSubWindow::CMyMdiSubWindow() : curColor(Qt::red) {}
+#include "app/SealDialogs.h"
+#include "document/CustomRulerWidget.h"
+#include "document/LabelGraphicsView.h"
+#include "document/SelectionImageGeometry.h"
+#include "elements/CZhuHeSeal.h"
+#include "model/CSealBase.h"
+#include "model/SealItemList.h"
+#include "model/SealPlatform.h"
 
-CMyMdiSubWindow::~CMyMdiSubWindow() = default;
+namespace {
 
-void CMyMdiSubWindow::pasteSeals(QList<QGraphicsItem*>&) { }
-bool CMyMdiSubWindow::EnableUndo() { return false; }
-bool CMyMdiSubWindow::EnableRedo() { return false; }
-void CMyMdiSubWindow::setSelectedSameXY() { }
-void CMyMdiSubWindow::setSelectedSameLeft() { }
-void CMyMdiSubWindow::setSelectedSameRight() { }
-void CMyMdiSubWindow::setSelectedSameTop() { }
-void CMyMdiSubWindow::setSelectedSameBottom() { }
-void CMyMdiSubWindow::setSelectedSameX() { }
-void CMyMdiSubWindow::setSelectedSameY() { }
-void CMyMdiSubWindow::setSelectedSamePageLeft() { }
-void CMyMdiSubWindow::setSelectedSamePageRight() { }
-void CMyMdiSubWindow::setSelectedSamePageTop() { }
-void CMyMdiSubWindow::setSelectedSamePageBottom() { }
-void CMyMdiSubWindow::setSelectedItemColor(QColor) { }
-void CMyMdiSubWindow::delSelectedSeal() { }
-void CMyMdiSubWindow::delAllSeal() { }
-void CMyMdiSubWindow::selectedItemToTop() { }
-void CMyMdiSubWindow::selectedToBottom() { }
-bool CMyMdiSubWindow::bItemAtLayerTop(QGraphicsItem*) { return false; }
-bool CMyMdiSubWindow::bItemAtLayerBottom(QGraphicsItem*) { return false; }
-int CMyMdiSubWindow::getSealNum() { return 0; }
-void CMyMdiSubWindow::setContextMenu(QMenu*, QMenu*) { }
-void CMyMdiSubWindow::setPageSize(QSizeF) { }
-QSizeF CMyMdiSubWindow::getPageSize() { return QSizeF(); }
-QGraphicsItem* CMyMdiSubWindow::getCurSelectSingleSeal() { return nullptr; }
-QRectF CMyMdiSubWindow::getSelectedBround() { return QRectF(); }
-void CMyMdiSubWindow::setDocModidy(bool) { }
-bool CMyMdiSubWindow::docIsModify() { return false; }
-void CMyMdiSubWindow::updateView() { }
-void CMyMdiSubWindow::reFreshRuler() { }
-void CMyMdiSubWindow::setPageViewMode(bool) { }
-void CMyMdiSubWindow::setViewScale(float) { }
-float CMyMdiSubWindow::getViewScale() { return 1.0f; }
-void CMyMdiSubWindow::setRulerVisible(bool) { }
-bool CMyMdiSubWindow::isRulerShow() { return false; }
-void CMyMdiSubWindow::setHorizScrollBarVisible(bool) { }
-bool CMyMdiSubWindow::horizScrollBarVisible() { return false; }
-void CMyMdiSubWindow::setVerizScrollBarVisible(bool) { }
-bool CMyMdiSubWindow::verizScrollBarVisible() { return false; }
-QList<QGraphicsItem*> CMyMdiSubWindow::getAllSeals() { return {}; }
-QList<QGraphicsItem*> CMyMdiSubWindow::getSelectedItems() { return {}; }
-bool CMyMdiSubWindow::save() { return false; }
-bool CMyMdiSubWindow::saveAs() { return false; }
-bool CMyMdiSubWindow::openFile() { return false; }
-bool CMyMdiSubWindow::saveAsTemp() { return false; }
-bool CMyMdiSubWindow::openTemFile() { return false; }
-void CMyMdiSubWindow::print(QPrinter*) { }
-QImage CMyMdiSubWindow::selectedItemsToImg(int, bool, bool) { return QImage(); }
-QPixmap CMyMdiSubWindow::selectedItemsToImg(int, int, bool, bool) { return QPixmap(); }
-void CMyMdiSubWindow::OnUnDo() {}
-void CMyMdiSubWindow::OnReDo() {}
-void CMyMdiSubWindow::OnZuHeSeal() {}
-void CMyMdiSubWindow::OnMouseMove(QPointF) {}
-void CMyMdiSubWindow::OnViewOperatedFinish(OPerateOb) {}
-void CMyMdiSubWindow::OnCreateObject(SEAL_TYPE, QColor) {}
-void CMyMdiSubWindow::OnPressViewCmd(ViewOPCommand) {}
-void CMyMdiSubWindow::OnInsertTemSeal(QList<QGraphicsItem*> lst) { qDeleteAll(lst); }
-void CMyMdiSubWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+const char* const kDocumentSuffix = ".kvz";
+const char* const kTemplateSuffix = ".kvzl";
+
+// The zoom the canvas, the rulers and the zoom box all keep to.
+constexpr float kMinZoom = 0.25f;
+constexpr float kMaxZoom = 10.0f;
+
+enum class ReadResult { Read, CannotOpen, BadFormat };
+
+void showFileError(QWidget* parent, const QString& path, const QString& text)
+{
+    SealDialogs::instance().showMessage(parent, QMessageBox::Critical, QStringLiteral("警告"), path + text);
+}
+
+// The file dialogs of this platform hand back the name as typed, so the kind's suffix is added
+// here; otherwise the file would not show up in the open dialogs and the library bar.
+QString withSuffix(const QString& path, const QString& suffix)
+{
+    if (path.endsWith(suffix, Qt::CaseInsensitive))
+        return path;
+    return path + suffix;
+}
+
+// Asks where to save, starting in folder (beside the program) with the proposed name; the
+// answer carries the suffix, or is empty when the user cancelled.
+QString askSavePath(QWidget* parent, const QString& folder, const QString& proposal, const QString& filter,
+                    const QString& suffix)
+{
+    const QString path = SealDialogs::instance().getSaveFileName(
+        parent, QStringLiteral("另存为"), sealProgramDir() + QLatin1Char('/') + folder + QLatin1Char('/') + proposal,
+        filter);
+    return path.isEmpty() ? QString() : withSuffix(path, suffix);
+}
+
+// The proposal of Save as and Save as template: the document's name without its extension.
+QString baseNameOf(const QFile& file)
+{
+    return file.fileName().isEmpty() ? QString() : QFileInfo(file.fileName()).baseName();
+}
+
+// Writes through a temporary file that replaces the target only once everything is written,
+// so a full disk or a vanished folder never leaves a half-written document behind.
+bool writeFileSafely(const QString& path, const std::function<void(QDataStream&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream s(&file);
+    s.setVersion(kSealStreamVersion);
+    write(s);
+    if (s.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Reads a document (an item list and nothing else) or a template library (magic, version,
+// preview, item list). Anything that does not read cleanly to its end is refused whole: the
+// file comes from outside and a half-read page would look like the real one.
+ReadResult readItemFile(const QString& path, bool templateLibrary, QList<QGraphicsItem*>& items)
+{
+    items.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadResult::CannotOpen;
+    QDataStream s(&file);
+    s.setVersion(kSealStreamVersion);
+    if (templateLibrary) {
+        if (!bSealLibFile(s))
+            return ReadResult::BadFormat;
+        qint32 version = 0;
+        QImage preview;  // the stream form of the preview pixmap
+        s >> version >> preview;
+        if (s.status() != QDataStream::Ok)
+            return ReadResult::BadFormat;
+    }
+    s >> items;
+    if (s.status() != QDataStream::Ok || !s.atEnd()) {
+        qDeleteAll(items);
+        items.clear();
+        return ReadResult::BadFormat;
+    }
+    return ReadResult::Read;
+}
+
+// Draws items given in layer order so that layer 0 ends on top: on paper and in images just as
+// on the canvas. A group draws its members.
+void drawItems(QPainter* painter, const QList<QGraphicsItem*>& layerOrder)
+{
+    for (auto it = layerOrder.crbegin(); it != layerOrder.crend(); ++it) {
+        if (auto* seal = dynamic_cast<CSealBase*>(*it))
+            seal->DrawObject(painter);
+        else if (auto* group = dynamic_cast<CZhuHeSeal*>(*it))
+            group->drawObject(painter);
+    }
+}
+
+}  // namespace
+
+CMyMdiSubWindow::CMyMdiSubWindow() : curColor(Qt::red)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/mainBng/rc/mainImg/doc.png")));
+
+    pageWidget = new QWidget(this);
+    setWidget(pageWidget);
+
+    view = new LabelGraphicsView;
+    view->setFrameShape(QFrame::NoFrame);
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    view->setDragMode(QGraphicsView::RubberBandDrag);
+    view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+
+    // The vertical ruler runs down the left edge, beside both the horizontal ruler and the view.
+    vertRuler = new CustomRulerWidget(view, pageWidget, Qt::Vertical);
+    horizRuler = new CustomRulerWidget(view, pageWidget, Qt::Horizontal);
+    auto* rows = new QHBoxLayout;
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addWidget(vertRuler);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(horizRuler);
+    column->addWidget(view);
+    rows->addLayout(column);
+    pageWidget->setLayout(rows);
+
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, vertRuler, &CustomRulerWidget::changeVerZero);
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, horizRuler,
+            &CustomRulerWidget::changeHoriZero);
+    connect(view, &LabelGraphicsView::MouseAtPageMove, this, &CMyMdiSubWindow::OnMouseMove);
+    connect(view, &LabelGraphicsView::OperateFinish, this, &CMyMdiSubWindow::OnViewOperatedFinish);
+    connect(view, &LabelGraphicsView::selectionChanged, this, &CMyMdiSubWindow::selectionChanged);
+}
+
+CMyMdiSubWindow::~CMyMdiSubWindow()
+{
+    // The view's items go with it and their removal changes the selection; nothing of that may
+    // reach this half-destroyed window.
+    if (view)
+        disconnect(view, nullptr, this, nullptr);
+    delete pageWidget;
+    pageWidget = nullptr;
+    view = nullptr;
+    horizRuler = nullptr;
+    vertRuler = nullptr;
+    docFile.close();
+}
+
+// --- forwarders ---------------------------------------------------------------------------
+
+void CMyMdiSubWindow::pasteSeals(QList<QGraphicsItem*>&)
+{
+    // Placement of pasted copies comes with the canvas tools.
+}
+
+bool CMyMdiSubWindow::EnableUndo()
+{
+    return view->EnableUndo();
+}
+
+bool CMyMdiSubWindow::EnableRedo()
+{
+    return view->EnableRedo();
+}
+
+void CMyMdiSubWindow::setSelectedSameXY() { view->setSelectedSameXY(); }
+void CMyMdiSubWindow::setSelectedSameLeft() { view->setSelectedSameLeft(); }
+void CMyMdiSubWindow::setSelectedSameRight() { view->setSelectedSameRight(); }
+void CMyMdiSubWindow::setSelectedSameTop() { view->setSelectedSameTop(); }
+void CMyMdiSubWindow::setSelectedSameBottom() { view->setSelectedSameBottom(); }
+void CMyMdiSubWindow::setSelectedSameX() { view->setSelectedSameX(); }
+void CMyMdiSubWindow::setSelectedSameY() { view->setSelectedSameY(); }
+void CMyMdiSubWindow::setSelectedSamePageLeft() { view->setSelectedSamePageLeft(); }
+void CMyMdiSubWindow::setSelectedSamePageRight() { view->setSelectedSamePageRight(); }
+void CMyMdiSubWindow::setSelectedSamePageTop() { view->setSelectedSamePageTop(); }
+void CMyMdiSubWindow::setSelectedSamePageBottom() { view->setSelectedSamePageBottom(); }
+
+void CMyMdiSubWindow::setSelectedItemColor(QColor c)
+{
+    view->setSelectedItemColor(c);
+    curColor = c;
+}
+
+void CMyMdiSubWindow::delSelectedSeal()
+{
+    view->delSelectedSeal();
+    reFreshRuler();
+    emit selectionChanged();
+}
+
+void CMyMdiSubWindow::delAllSeal()
+{
+    view->delAllSeal();
+    reFreshRuler();
+    emit selectionChanged();
+}
+
+void CMyMdiSubWindow::selectedItemToTop() { view->selectedItemToTop(); }
+void CMyMdiSubWindow::selectedToBottom() { view->selectedToBottom(); }
+
+bool CMyMdiSubWindow::bItemAtLayerTop(QGraphicsItem* item)
+{
+    return view->getItemLayer(item) == 0;
+}
+
+bool CMyMdiSubWindow::bItemAtLayerBottom(QGraphicsItem* item)
+{
+    const int layer = view->getItemLayer(item);
+    return layer >= 0 && layer + 1 == getSealNum();
+}
+
+int CMyMdiSubWindow::getSealNum()
+{
+    return view->getGraphicsItemNum();
+}
+
+void CMyMdiSubWindow::setContextMenu(QMenu* itemMenu, QMenu* pageMenu)
+{
+    view->setContextMenu(itemMenu, pageMenu);
+}
+
+void CMyMdiSubWindow::setPageSize(QSizeF size)
+{
+    view->setPageSize(size);
+    reFreshRuler();
+}
+
+QSizeF CMyMdiSubWindow::getPageSize()
+{
+    return view->getPageSize();
+}
+
+QGraphicsItem* CMyMdiSubWindow::getCurSelectSingleSeal()
+{
+    return view->getCurSelectSingleSeal();
+}
+
+QRectF CMyMdiSubWindow::getSelectedBround()
+{
+    return view->getSelectedBround();
+}
+
+void CMyMdiSubWindow::setDocModidy(bool modified)
+{
+    view->setDocModify(modified);
+    emit docModied(this);
+}
+
+bool CMyMdiSubWindow::docIsModify()
+{
+    return view ? view->docIsModify() : false;
+}
+
+void CMyMdiSubWindow::updateView()
+{
+    view->update();
+    reFreshRuler();
+}
+
+void CMyMdiSubWindow::reFreshRuler()
+{
+    horizRuler->update();
+    vertRuler->update();
+}
+
+void CMyMdiSubWindow::setPageViewMode(bool b)
+{
+    if (view->getScene()->isPageViewMode() == b)
+        return;
+    view->setPageViewMode(b);
+    horizRuler->setPageView(b);
+    vertRuler->setPageView(b);
+}
+
+void CMyMdiSubWindow::setViewScale(float f)
+{
+    // Every zoom change of the document ends here, so the canvas and the rulers keep to the
+    // same bounds whatever the caller asked for.
+    if (!(f >= kMinZoom))
+        f = kMinZoom;
+    if (f > kMaxZoom)
+        f = kMaxZoom;
+    horizRuler->setScale(f);
+    vertRuler->setScale(f);
+    view->setScale(f);
+    emit ViewOperateFinish(this);
+}
+
+float CMyMdiSubWindow::getViewScale()
+{
+    return horizRuler->getScale();
+}
+
+void CMyMdiSubWindow::setRulerVisible(bool visible)
+{
+    horizRuler->setVisible(visible);
+    vertRuler->setVisible(visible);
+    update();
+}
+
+bool CMyMdiSubWindow::isRulerShow()
+{
+    // Hidden, not invisible: a window that is not shown yet still has its rulers switched on.
+    return !horizRuler->isHidden();
+}
+
+void CMyMdiSubWindow::setHorizScrollBarVisible(bool visible)
+{
+    view->setHorizontalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool CMyMdiSubWindow::horizScrollBarVisible()
+{
+    return view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
+void CMyMdiSubWindow::setVerizScrollBarVisible(bool visible)
+{
+    view->setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool CMyMdiSubWindow::verizScrollBarVisible()
+{
+    return view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
+// --- item lists ---------------------------------------------------------------------------
+
+QList<QGraphicsItem*> CMyMdiSubWindow::getAllSeals()
+{
+    return view->getLayerItems();
+}
+
+QList<QGraphicsItem*> CMyMdiSubWindow::getSelectedItems()
+{
+    return view->getSelectedItems();
+}
+
+// --- files --------------------------------------------------------------------------------
+
+bool CMyMdiSubWindow::writeDocumentTo(const QString& path)
+{
+    const QList<QGraphicsItem*> items = getAllSeals();
+    if (!writeFileSafely(path, [&items](QDataStream& s) { s << items; })) {
+        showFileError(this, path, QStringLiteral("文件打开出错！"));
+        // The next Save asks again; the document stays modified and the old file untouched.
+        docFile.setFileName(QString());
+        return false;
+    }
+    docFile.setFileName(path);
+    setWindowTitle(path);
+    view->setDocModify(false);
+    emit docModied(this);
+    return true;
+}
+
+bool CMyMdiSubWindow::save()
+{
+    QString path = docFile.fileName();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        const QString proposal = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+        path = askSavePath(this, QStringLiteral("My Seals"), proposal, QStringLiteral("印章文件(*.kvz)"),
+                           QLatin1String(kDocumentSuffix));
+        if (path.isEmpty())
+            return false;
+    }
+    return writeDocumentTo(path);
+}
+
+bool CMyMdiSubWindow::saveAs()
+{
+    const QString path = askSavePath(this, QStringLiteral("My Seals"), baseNameOf(docFile),
+                                     QStringLiteral("印章文件(*.kvz)"), QLatin1String(kDocumentSuffix));
+    return !path.isEmpty() && writeDocumentTo(path);
+}
+
+bool CMyMdiSubWindow::openFile()
+{
+    return openInto(QStringLiteral("打开文件"), QStringLiteral("印章文件(*.kvz)"), false);
+}
+
+bool CMyMdiSubWindow::saveAsTemp()
+{
+    const QString path = askSavePath(this, QStringLiteral("SealLibs"), baseNameOf(docFile),
+                                     QStringLiteral("印章文件(*.kvzl)"), QLatin1String(kTemplateSuffix));
+    if (path.isEmpty())
+        return false;
+
+    const QList<QGraphicsItem*> items = getSelectedItems();
+    const QPixmap preview = selectedItemsToImg(120, 120, true, false);
+    const bool written = writeFileSafely(path, [&](QDataStream& s) {
+        s << QStringLiteral("kvlib") << qint32(1) << preview << items;
+    });
+    if (!written) {
+        showFileError(this, path, QStringLiteral("文件打开出错！"));
+        return false;
+    }
+    return true;
+}
+
+bool CMyMdiSubWindow::openTemFile()
+{
+    return openInto(QStringLiteral("打开模版文件"), QStringLiteral("模版文件(*.kvzl)"), true);
+}
+
+bool CMyMdiSubWindow::openInto(const QString& caption, const QString& filter, bool templateLibrary)
+{
+    const QString path = SealDialogs::instance().getOpenFileName(this, caption, sealProgramDir(), filter);
+    if (path.isEmpty())
+        return false;
+    QList<QGraphicsItem*> items;
+    switch (readItemFile(path, templateLibrary, items)) {
+    case ReadResult::CannotOpen:
+        showFileError(this, path, QStringLiteral("文件打开出错！"));
+        return false;
+    case ReadResult::BadFormat:
+        showFileError(this, path, QStringLiteral("文件格式不正确！"));
+        return false;
+    case ReadResult::Read:
+        break;
+    }
+    setWindowTitle(path);
+    // A template library is not the document's file: a later Save asks where to store the page.
+    if (!templateLibrary)
+        docFile.setFileName(path);
+    // Both files hold the layer order. Each added item enters at layer 0, so the last goes first
+    // and the page stacks as it did when the file was written.
+    QList<QGraphicsItem*> reversed(items.crbegin(), items.crend());
+    view->addSealItems(reversed);
+    return true;
+}
+
+// --- printing and selection images --------------------------------------------------------
+
+void CMyMdiSubWindow::print(QPrinter* printer)
+{
+    if (!printer)
+        return;
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    // True size: the page's origin is the corner of the printable area (the document's page is
+    // the printable area) and 0.01 mm of the page is 0.01 mm on paper, whatever the printer's
+    // resolution or the system's default paper.
+    painter.scale(printer->logicalDpiX() / 2540.0, printer->logicalDpiY() / 2540.0);
+    drawItems(&painter, getAllSeals());
+    painter.end();
+}
+
+QImage CMyMdiSubWindow::selectedItemsToImg(int resolution, bool antialias, bool transparent)
+{
+    const QRectF b = getSelectedBround();
+    const QSize size = resolutionImageSize(b, resolution);
+    if (!size.isValid())
+        return QImage();
+    QImage image = whiteSelectionImage(size.width(), size.height());
+    if (image.isNull())
+        return QImage();
+    const int dotsPerMeter = int(resolution * 39.37);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+
+    const QList<QGraphicsItem*> items = getSelectedItems();
+    const QRect viewport = resolutionImageViewport(b, resolution);
+    if (!items.isEmpty() && b.width() > 0 && b.height() > 0 && !viewport.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, antialias);
+        painter.setViewport(viewport);
+        painter.setWindow(int(b.x()), int(b.y()), int(b.width()), int(b.height()));
+        drawItems(&painter, items);
+        painter.end();
+    }
+    if (transparent)
+        applyNearWhiteTransparency(image);
+    return image;
+}
+
+QPixmap CMyMdiSubWindow::selectedItemsToImg(int w, int h, bool antialias, bool transparent)
+{
+    const QList<QGraphicsItem*> items = getSelectedItems();
+    if (items.isEmpty())
+        return QPixmap();
+    QImage image = whiteSelectionImage(w, h);
+    if (image.isNull())
+        return QPixmap();
+
+    auto* first = dynamic_cast<CSealBase*>(items.first());
+    if (first && first->bEmboss) {
+        // An embossed seal is shown by its emboss picture, at the picture's own size.
+        const QImage* picture = first->sealIcon.getImage(nullptr);
+        image = picture ? *picture : QImage();
+    } else {
+        const QRectF b = getSelectedBround();
+        const QRect viewport = fittedImageViewport(b, w, h);
+        // A selection with no area (only empty groups) cannot be fitted: the white picture stays.
+        if (!viewport.isEmpty()) {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, antialias);
+            painter.setWindow(int(b.x()), int(b.y()), int(b.width()), int(b.height()));
+            painter.setViewport(viewport);
+            drawItems(&painter, items);
+            painter.end();
+        }
+    }
+    if (transparent)
+        applyNearWhiteTransparency(image);
+    return QPixmap::fromImage(image);
+}
+
+// --- slots --------------------------------------------------------------------------------
+
+void CMyMdiSubWindow::OnUnDo()
+{
+    view->Undo();
+}
+
+void CMyMdiSubWindow::OnReDo()
+{
+    view->Redo();
+}
+
+void CMyMdiSubWindow::OnZuHeSeal()
+{
+    const QList<QGraphicsItem*> selected = getSelectedItems();
+    if (selected.size() > 1) {
+        // Groups never nest: the members of selected groups join the new group with the
+        // selected seals, in layer order.
+        QList<QGraphicsItem*> seals;
+        QList<CZhuHeSeal*> dissolved;
+        for (QGraphicsItem* item : selected) {
+            if (auto* group = dynamic_cast<CZhuHeSeal*>(item)) {
+                dissolved.append(group);
+                for (CSealBase* member : group->members())
+                    seals.append(member);
+            } else if (dynamic_cast<CSealBase*>(item)) {
+                seals.append(item);
+            }
+        }
+        if (seals.isEmpty())
+            return;
+        view->removeSelectedItems();
+        // Undo records made earlier may still name the dissolved groups; the view keeps them.
+        for (CZhuHeSeal* group : dissolved)
+            view->retireItem(group);
+        for (QGraphicsItem* seal : seals) {
+            if (seal->scene())
+                seal->scene()->removeItem(seal);
+        }
+        auto* group = new CZhuHeSeal(nullptr);
+        group->addToGroup(seals);
+        view->addZuHeSeal(group);
+    } else if (selected.size() == 1 && dynamic_cast<CZhuHeSeal*>(selected.first())) {
+        auto* group = static_cast<CZhuHeSeal*>(selected.first());
+        QList<QGraphicsItem*> members = group->childItems();
+        view->removeItem(group);
+        group->clearContain();
+        view->addSealItems(members);
+        view->retireItem(group);
+    } else {
+        return;
+    }
+    setDocModidy(true);
+    updateView();
+}
+
+void CMyMdiSubWindow::OnMouseMove(QPointF ptF)
+{
+    horizRuler->setMousePos(ptF);
+    vertRuler->setMousePos(ptF);
+    emit MouseAtPageMove(ptF);
+}
+
+void CMyMdiSubWindow::OnViewOperatedFinish(OPerateOb opOject)
+{
+    if (opOject == OP_DOC_CHANGED)
+        emit docModied(this);
+    else
+        emit ViewOperateFinish(this);
+    reFreshRuler();
+}
+
+void CMyMdiSubWindow::OnCreateObject(SEAL_TYPE, QColor)
+{
+    // Placement of new drawing elements comes with the canvas tools.
+}
+
+void CMyMdiSubWindow::OnPressViewCmd(ViewOPCommand viewCmd)
+{
+    // The pan and click-zoom tools come with the canvas tools; true size goes through the one
+    // zoom setter so the rulers follow.
+    if (viewCmd == VC_NORMAL)
+        setViewScale(1.0f);
+}
+
+void CMyMdiSubWindow::OnInsertTemSeal(QList<QGraphicsItem*> lst)
+{
+    // The window takes the items over; until placement comes with the canvas tools they are
+    // not kept.
+    qDeleteAll(lst);
+}
+
+void CMyMdiSubWindow::closeEvent(QCloseEvent* event)
+{
+    if (view && docIsModify()) {
+        const bool yes = SealDialogs::instance().askYesNo(this, QMessageBox::Question, QStringLiteral("询问"),
+                                                          QStringLiteral("文件尚未保存，是否要保存文件?"));
+        // "是" and then a cancelled or failed save must not throw the changes away.
+        if (yes && !save()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}

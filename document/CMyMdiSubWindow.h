@@ -114,6 +114,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Writes the page to path; on success it becomes the document's file and the document is
+    // saved, on failure the user is told and the document stays modified without a file.
+    bool writeDocumentTo(const QString& path);
+    // Asks for a file and adds its items; false when cancelled or the file does not read.
+    bool openInto(const QString& caption, const QString& filter, bool templateLibrary);
+
     QFile docFile;
     QWidget* pageWidget = nullptr;
     CustomRulerWidget* horizRuler = nullptr;

@@ -258,6 +258,13 @@ ScopedTestSealKind::ScopedTestSealKind(int kind) : m_kind(kind)
     m_previous = registerSealKind(kind, SealKind{kMakers[std::size_t(kind)], &cloneSealAs<CTestSeal>});
 }
 
+ScopedTestSealKind::ScopedTestSealKind(int kind, SealKind entry) : m_kind(kind)
+{
+    if (kind < 0 || kind > kSealTypeMax)
+        return;
+    m_previous = registerSealKind(kind, entry);
+}
+
 ScopedTestSealKind::~ScopedTestSealKind()
 {
     if (m_kind >= 0 && m_kind <= kSealTypeMax)

@@ -80,6 +80,8 @@ class ScopedTestSealKind
 {
 public:
     explicit ScopedTestSealKind(int kind);
+    // Registers another test kind's entry under the number instead.
+    ScopedTestSealKind(int kind, SealKind entry);
     ~ScopedTestSealKind();
     ScopedTestSealKind(const ScopedTestSealKind&) = delete;
     ScopedTestSealKind& operator=(const ScopedTestSealKind&) = delete;

@@ -1,0 +1,72 @@
+#include "document/SelectionImageGeometry.h"
+
+#include <cmath>
+
+namespace {
+// Larger images than this are refused rather than attempted: 2^28 pixels is 1 GiB of ARGB32,
+// and one side is kept within what the raster painter addresses.
+constexpr double kMaxSide = 32767;
+constexpr double kMaxPixels = double(1 << 28);
+
+bool allocatable(double w, double h)
+{
+    return std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide
+        && w * h <= kMaxPixels;
+}
+}  // namespace
+
+QSize resolutionImageSize(const QRectF& bound, double resolution)
+{
+    const double w = bound.width() / 2540 * resolution + 4;
+    const double h = bound.height() / 2540 * resolution + 4;
+    if (!allocatable(w, h))
+        return QSize();
+    return QSize(int(w), int(h));
+}
+
+QRect resolutionImageViewport(const QRectF& bound, double resolution)
+{
+    if (!resolutionImageSize(bound, resolution).isValid())
+        return QRect();
+    return QRect(2, 2, int(bound.width() / 2540 * resolution), int(bound.height() / 2540 * resolution));
+}
+
+QRect fittedImageViewport(const QRectF& bound, int w, int h)
+{
+    const int innerW = w - 4;
+    const int innerH = h - 4;
+    if (!(bound.width() > 0) || !(bound.height() > 0) || innerW <= 0 || innerH <= 0)
+        return QRect();
+    if (bound.width() > bound.height()) {
+        const int g = int((innerH - bound.height() * innerW / bound.width()) * 0.5);
+        return QRect(2, g + 2, innerW, innerH - 2 * g);
+    }
+    const int f = int((innerW - bound.width() * innerH / bound.height()) * 0.5);
+    return QRect(f + 2, 2, innerW - 2 * f, innerH);
+}
+
+QImage whiteSelectionImage(int w, int h)
+{
+    if (!allocatable(w, h))
+        return QImage();
+    QImage image(w, h, QImage::Format_ARGB32);
+    if (!image.isNull())
+        image.fill(QColor(255, 255, 255));
+    return image;
+}
+
+void applyNearWhiteTransparency(QImage& image)
+{
+    if (image.isNull())
+        return;
+    if (image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            if (qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240)
+                line[x] = qRgba(qRed(p), qGreen(p), qBlue(p), 0);
+        }
+    }
+}

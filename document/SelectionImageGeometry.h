@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
+// Plain geometry of the selection images: how a selection bound in scene units (0.01 mm)
+// becomes pixels. The document window draws through these, tests check them by table.
+
+// Size of the image of a bound at a resolution in dots per inch: the drawing plus a white border
+// of 2 pixels on each side. An invalid size when the image would be too large to allocate.
+QSize resolutionImageSize(const QRectF& bound, double resolution);
+// Where that drawing lands inside the image: (2, 2) and the bound's size in pixels.
+QRect resolutionImageViewport(const QRectF& bound, double resolution);
+// Where a bound is drawn inside a w × h picture with a margin of 2 pixels, keeping its
+// proportions and centred across the shorter side. An empty rectangle when the bound or the
+// inner area has no area.
+QRect fittedImageViewport(const QRectF& bound, int w, int h);
+
+// A w × h ARGB32 image filled with opaque white, or a null image when it is too large to
+// allocate (a huge resolution or size asked for from outside).
+QImage whiteSelectionImage(int w, int h);
+// Pixels whose red, green and blue are all above 240 become fully transparent (keeping their
+// colour values); every other pixel stays as it was. The image becomes ARGB32.
+void applyNearWhiteTransparency(QImage& image);
