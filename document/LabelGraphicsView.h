@@ -87,7 +87,8 @@ public:
     CRecordCtrl* getRecordCtrl() const { return recordCtrl; }
 
     // --- items and layers ---
-    // The top-level items in layer order.
+    // The top-level items in layer order. Painting, hit testing and saving take this order;
+    // the scene's own item lists follow no stacking order (it has no index).
     QList<QGraphicsItem*> getLayerItems() const;
     int getItemLayer(QGraphicsItem* item) const;
     // Exchanges the item with the one at layer n; returns n, or -1 when nothing changed.
@@ -162,4 +163,6 @@ private:
     ProcessMode processMode = PM_SELECT;
     QList<QGraphicsItem*> creatObjLst;  // items waiting to be placed; owned
     QList<QGraphicsItem*> retiredItems; // owned; see retireItem
+    // The layer order as the view last saw it; read it through getLayerItems().
+    mutable QList<QGraphicsItem*> layerOrder;
 };
