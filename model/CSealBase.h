@@ -99,6 +99,13 @@ public:
     void DrawNeiKuang(QPainter* p, const CChenLine& line, const QBrush* b);
     void DrawChenXian(QPainter* p, const CChenLine& line, const QBrush* b);
     void DrawZhuanLun(QPainter* p, const CZhuanLun& lines, const QBrush* b);
+    // The main frame in one shape, with the seal's face and colour (no texture lines).
+    void DrawRectangle(QPainter* p, const QBrush* b);
+    void DrawQieRectangle(QPainter* p, const QBrush* b);
+    void DrawYuanRectangle(QPainter* p, const QBrush* b);
+    void DrawEllipse(QPainter* p, const QBrush* b);
+    void DrawLingXing(QPainter* p, const QBrush* b);
+    void DrawSanJiao(QPainter* p, const QBrush* b);
     void DrawSealText(QPainter* p, CWenZi& text, const QBrush* brush);
     void DrawBianMa(QPainter* p, const CBianMa& code, const QBrush* brush);
     void DrawLingXingBianMa(QPainter* p, const CBianMa& code, const QBrush* brush);
