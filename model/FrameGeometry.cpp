@@ -126,34 +126,32 @@ BoxFrame ellipseFrame(const FrameShape& f)
     return b;
 }
 
-QPainterPath OutlineFrame::outerPath() const
+namespace {
+
+QPainterPath outlinePath(bool rounded, const QPolygonF& corners, const QRectF& box, double radius)
 {
     QPainterPath p;
-    if (rounded) {
-        if (outerRadius > 0)
-            p.addRoundedRect(outerRect, outerRadius, outerRadius);
-        else
-            p.addRect(outerRect);
-    } else {
-        p.addPolygon(outer);
+    if (!rounded) {
+        p.addPolygon(corners);
         p.closeSubpath();
+    } else if (radius > 0) {
+        p.addRoundedRect(box, radius, radius);
+    } else {
+        p.addRect(box);
     }
     return p;
 }
 
+}  // namespace
+
+QPainterPath OutlineFrame::outerPath() const
+{
+    return outlinePath(rounded, outer, outerRect, outerRadius);
+}
+
 QPainterPath OutlineFrame::innerPath() const
 {
-    QPainterPath p;
-    if (rounded) {
-        if (innerRadius > 0)
-            p.addRoundedRect(innerRect, innerRadius, innerRadius);
-        else
-            p.addRect(innerRect);
-    } else {
-        p.addPolygon(inner);
-        p.closeSubpath();
-    }
-    return p;
+    return outlinePath(rounded, inner, innerRect, innerRadius);
 }
 
 QPainterPath OutlineFrame::ringPath() const

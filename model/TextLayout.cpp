@@ -208,6 +208,17 @@ void CWenZi::InitEllipseWenZiPt()
 
 namespace {
 
+// Left edge of the k-th glyph of a row or of the k-th column: from the box's left edge
+// rightwards or from its right edge leftwards; a single one is centred on the offset.
+double cellX(double xo, double W, double zw, double gap, int k, bool single, bool leftToRight)
+{
+    if (single)
+        return xo - 50 * zw;
+    if (leftToRight)
+        return xo - 50 * W + k * (100 * zw + gap);
+    return xo + 50 * W - 100 * zw - k * (100 * zw + gap);
+}
+
 // Rows of glyphs: Chinese rows run from the top of the box down, Western rows from its
 // bottom up. Characters fill row 0 first.
 QList<CWenZiPt> rowLayout(const CWenZi& z, int rows, bool chinese)
@@ -223,13 +234,7 @@ QList<CWenZiPt> rowLayout(const CWenZi& z, int rows, bool chinese)
     pts.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int r = i / perRow, k = i % perRow;
-        double x;
-        if (perRow == 1)
-            x = xo - 50 * zw;
-        else if (z.bLeftToRight)
-            x = xo - 50 * W + k * (100 * zw + e);
-        else
-            x = xo + 50 * W - 100 * zw - k * (100 * zw + e);
+        const double x = cellX(xo, W, zw, e, k, perRow == 1, z.bLeftToRight);
         double y;
         if (rows == 1)
             y = yo + 50 * zh;
@@ -278,13 +283,7 @@ void CWenZi::InitShuZWenZiPt()
     computed.reserve(n);
     for (int idx = 0; idx < n; ++idx) {
         const int k = idx / perCol, j = idx % perCol;
-        double x;
-        if (cols == 1)
-            x = xo - 50 * zw;
-        else if (bLeftToRight)
-            x = xo - 50 * W + k * (100 * zw + cx);
-        else
-            x = xo + 50 * W - 100 * zw - k * (100 * zw + cx);
+        const double x = cellX(xo, W, zw, cx, k, cols == 1, bLeftToRight);
         const double y = perCol == 1 ? yo + 50 * zh : yo + 50 * H - j * (100 * zh + cy);
         CWenZiPt p;
         p.pt = QPointF(x, y);
