@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsScene>
+#include <QList>
 #include <QRectF>
 #include <QSizeF>
 
@@ -30,6 +31,18 @@ public:
     void setSelectRcKuang(QRectF r);
     QRectF getSelectRcKuang() const { return selectRcKuang; }
 
+    // The top-level items (seals and groups, not group members) in layer order: the item added
+    // last first, at layer 0. Without an index the scene's own item lists follow no stacking
+    // order, so the scene keeps this order itself and reconciles it with the items it holds:
+    // items that have left are dropped, items added other than through addItemOnTop (members
+    // released from a group) are the newest and stand in front.
+    QList<QGraphicsItem*> layerItems() const;
+    // Adds the item at layer 0.
+    void addItemOnTop(QGraphicsItem* item);
+    // Makes order the layer order; it holds the top-level items the page is to have, which may
+    // include items now out of the page. The stacking Qt itself keeps is rebuilt to match.
+    void setLayerOrder(const QList<QGraphicsItem*>& order);
+
     // The eight 2 mm handles round r, in the order the view hit-tests them.
     void drawSingleSelFlag(QPainter* painter, const QRectF& r);
 
@@ -40,8 +53,9 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& exposed) override;
 
 private:
-    bool bModify = false;             // the document has unsaved changes
-    QRectF selectRcKuang;             // drawn dashed when not empty
-    QSizeF pageSize = QSizeF(-1, -1); // until the view sets the page
-    bool bPageView = true;            // grey surround, page kept to its rectangle
+    bool bModify = false;                     // the document has unsaved changes
+    QRectF selectRcKuang;                     // drawn dashed when not empty
+    QSizeF pageSize = QSizeF(-1, -1);         // until the view sets the page
+    bool bPageView = true;                    // grey surround, page kept to its rectangle
+    mutable QList<QGraphicsItem*> layerOrder; // as last reconciled; see layerItems()
 };

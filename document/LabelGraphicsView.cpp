@@ -1,7 +1,5 @@
 #include "document/LabelGraphicsView.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <utility>
 
@@ -190,29 +188,7 @@ bool LabelGraphicsView::Redo()
 
 QList<QGraphicsItem*> LabelGraphicsView::getLayerItems() const
 {
-    // The scene cannot tell the order itself: without an index it lists its items in no
-    // stacking order at all. So the view keeps the order and reconciles it with what the scene
-    // holds: items that have left are dropped, items that entered other than through the view
-    // (members released from a group) are the newest and stand in front.
-    const QList<QGraphicsItem*> all = scene.items();
-    QSet<QGraphicsItem*> present;
-    for (QGraphicsItem* item : all) {
-        if (!item->parentItem())
-            present.insert(item);
-    }
-    QList<QGraphicsItem*> kept;
-    for (QGraphicsItem* item : std::as_const(layerOrder)) {
-        if (present.remove(item))
-            kept.append(item);
-    }
-    QList<QGraphicsItem*> result;
-    for (QGraphicsItem* item : all) {
-        if (present.contains(item))
-            result.append(item);
-    }
-    result.append(kept);
-    layerOrder = result;
-    return result;
+    return scene.layerItems();
 }
 
 int LabelGraphicsView::getItemLayer(QGraphicsItem* item) const
@@ -227,19 +203,6 @@ int LabelGraphicsView::getGraphicsItemNum() const
     return getLayerItems().size();
 }
 
-void LabelGraphicsView::restoreLayerOrder(const QList<QGraphicsItem*>& order)
-{
-    // Every item enters at layer 0, so adding from the last to the first rebuilds the order.
-    // Removing keeps an item's selection flag and adding it back restores it.
-    // The scene's own stacking is kept in step, so Qt's item queries agree with the layers.
-    const QList<QGraphicsItem*> current = getLayerItems();
-    for (QGraphicsItem* item : current)
-        scene.removeItem(item);
-    for (auto it = order.crbegin(); it != order.crend(); ++it)
-        scene.addItem(*it);
-    layerOrder = order;
-}
-
 int LabelGraphicsView::setItemLayer(QGraphicsItem* item, int n)
 {
     QList<QGraphicsItem*> order = getLayerItems();
@@ -248,7 +211,7 @@ int LabelGraphicsView::setItemLayer(QGraphicsItem* item, int n)
         return -1;
     if (from != n) {
         order.swapItemsAt(from, n);
-        restoreLayerOrder(order);
+        scene.setLayerOrder(order);
     }
     return n;
 }
@@ -256,13 +219,11 @@ int LabelGraphicsView::setItemLayer(QGraphicsItem* item, int n)
 void LabelGraphicsView::addSealItems(QList<QGraphicsItem*>& list)
 {
     bool added = false;
-    getLayerItems();
     for (QGraphicsItem* item : std::as_const(list)) {
         if (!item || item->scene() == &scene)
             continue;
         item->setFlags(item->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
-        scene.addItem(item);
-        layerOrder.prepend(item);
+        scene.addItemOnTop(item);
         added = true;
     }
     if (added)
@@ -302,11 +263,8 @@ void LabelGraphicsView::addZuHeSeal(CZhuHeSeal* group)
 {
     if (!group)
         return;
-    if (group->scene() != &scene) {
-        getLayerItems();
-        scene.addItem(group);
-        layerOrder.prepend(group);
-    }
+    if (group->scene() != &scene)
+        scene.addItemOnTop(group);
     group->setFlags(group->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
     group->setSelected(true);
 }
@@ -345,7 +303,7 @@ void LabelGraphicsView::putBackItems(const QList<QGraphicsItem*>& items, const Q
         changed = true;
     }
     if (changed)
-        restoreLayerOrder(order);
+        scene.setLayerOrder(order);
 }
 
 void LabelGraphicsView::retireItem(QGraphicsItem* item)

@@ -22,8 +22,9 @@ class QMenu;
 // the items waiting to be placed, keeps the layer order of the items, and offers the edits that
 // the document window, the main window's commands and the undo records make on them.
 //
-// Layer order: the top-level items (seals and groups, not group members) as the scene lists them
-// in descending stacking order; the item added last stands first, at layer 0.
+// Layer order: the top-level items (seals and groups, not group members), the item added last
+// first, at layer 0. Layer 0 lies on top: it is painted last and hit first. Files store this
+// order, and the selection is always taken in it.
 class LabelGraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -87,8 +88,8 @@ public:
     CRecordCtrl* getRecordCtrl() const { return recordCtrl; }
 
     // --- items and layers ---
-    // The top-level items in layer order. Painting, hit testing and saving take this order;
-    // the scene's own item lists follow no stacking order (it has no index).
+    // The top-level items in layer order (CMyScene::layerItems). Painting, hit testing and
+    // saving take this order; the scene's item lists follow no stacking order.
     QList<QGraphicsItem*> getLayerItems() const;
     int getItemLayer(QGraphicsItem* item) const;
     // Exchanges the item with the one at layer n; returns n, or -1 when nothing changed.
@@ -133,6 +134,9 @@ public:
     void delAllSeal();
 
     // --- mouse tools, hit testing and placement: added with the canvas tools ---
+    // (setViewOp, bPosAtPageRect, scroll bars, selectedItem, setSelectedItems, processAnchorSize,
+    // getMouseShape, processContextMenu, the mouse and drag handlers, CreateSeal, InsertTemSeal,
+    // pasteSeals, clearCreatObjLst, createSealObj, setCenterPoint; they work on the members below.)
 
 signals:
     void MouseAtPageMove(QPointF pt);
@@ -146,7 +150,6 @@ private:
     void addAppliedRecord(CEditRecord* r);
     // Builds Record(this, selection) when at least `minimum` items are selected.
     template <class Record> void applyToSelection(int minimum);
-    void restoreLayerOrder(const QList<QGraphicsItem*>& order);
 
     CRecordCtrl* recordCtrl; // owned
     QCursor zoomOutCursor;
@@ -163,6 +166,4 @@ private:
     ProcessMode processMode = PM_SELECT;
     QList<QGraphicsItem*> creatObjLst;  // items waiting to be placed; owned
     QList<QGraphicsItem*> retiredItems; // owned; see retireItem
-    // The layer order as the view last saw it; read it through getLayerItems().
-    mutable QList<QGraphicsItem*> layerOrder;
 };

@@ -137,6 +137,21 @@ private slots:
         QCOMPARE(view->getLayerItems(), after);
     }
 
+    // Members a group releases in the page entered it other than through the view: they are the
+    // newest items and stand in front, the others keeping their order.
+    void releasedMembersStandInFront()
+    {
+        CZhuHeSeal* group = groupFirstTwo();
+        group->clearContain();
+        const Items order = view->getLayerItems();
+        QCOMPARE(order.size(), 5);
+        QCOMPARE(order.mid(2), (Items{group, seals[3], seals[2]}));
+        QVERIFY(order.mid(0, 2).contains(seals[0]) && order.mid(0, 2).contains(seals[1]));
+        view->removeItem(group);
+        view->retireItem(group);
+        QCOMPARE(view->getLayerItems(), (Items{order[0], order[1], seals[3], seals[2]}));
+    }
+
     void removeAllAndAddBackKeepsLayersAndGroups()
     {
         CZhuHeSeal* group = groupFirstTwo();
