@@ -29,7 +29,12 @@ void drawEmbossed(CSealBase& s, QPainter* p)
     s.bYangSeal = true;
     s.bEmboss = false;
     s.SetColor(QColor(Qt::white));
+    // The icon's picture is the page behind the seal, not part of it: the relief is rendered
+    // without it (a star stays, it belongs to the seal).
+    const QImage background = s.sealIcon.image;
+    s.sealIcon.image = QImage();
     s.InitSealImg(kSealRasterDpi, QColor(0, 0, 0));
+    s.sealIcon.image = background;
     s.bEmboss = true;
     s.sealIcon.createEmbossImg(s.sealImg.copy(), s.pos(), yang, p, kSealRasterDpi);
 

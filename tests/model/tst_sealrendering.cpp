@@ -117,6 +117,7 @@ private slots:
     void iconRecolouringThroughBrush();
     void embossRestoresSeal_data();
     void embossRestoresSeal();
+    void embossLeavesPictureOutOfRelief();
     void embossRelief_data();
     void embossRelief();
     void imageStream();
@@ -665,6 +666,23 @@ void TestSealRendering::embossRestoresSeal()
     QCOMPARE(lines[0].pen.widthF(), 20.0);
     QCOMPARE(lines[0].pen.color(), QColor(Qt::black));
     QCOMPARE(lines[0].pen.capStyle(), Qt::SquareCap);
+}
+
+void TestSealRendering::embossLeavesPictureOutOfRelief()
+{
+    // A seal that holds nothing but its icon: the picture it carries is the page behind the
+    // seal, so nothing is pressed into it.
+    PrimitiveSeal seal(QPointF(10, 10));
+    seal.draw = [](PrimitiveSeal& s, QPainter* p) { s.DrawSealIcon(p, nullptr); };
+    seal.sealIcon.image = solid(300, 300, QColor(100, 100, 100));
+    seal.bEmboss = true;
+    RecordingDevice dev;
+    QPainter p(&dev);
+    seal.DrawObject(&p);
+    p.end();
+    QCOMPARE(dev.count(RecordedCall::Image), 1);
+    QCOMPARE(dev.calls(RecordedCall::Image).first().image,
+             seal.sealIcon.image.convertToFormat(QImage::Format_RGBA8888_Premultiplied));
 }
 
 void TestSealRendering::embossRelief_data()
