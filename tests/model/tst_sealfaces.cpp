@@ -9,6 +9,7 @@
 
 #include "model/CSealBase.h"
 #include "support/CTestSeal.h"
+#include "support/InkMeasure.h"
 #include "support/SealTestMain.h"
 #include "support/TestPictures.h"
 
@@ -56,26 +57,6 @@ double redShare(const QImage& img, double r0, double r1)
         }
     }
     return all ? double(red) / all : 0;
-}
-
-QList<bool> redMask(const QImage& img)
-{
-    QList<bool> m;
-    m.reserve(kSide * kSide);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            m.append(isRed(img.pixel(x, y)));
-    return m;
-}
-
-double overlap(const QList<bool>& a, const QList<bool>& b)
-{
-    int both = 0, either = 0;
-    for (int i = 0; i < a.size(); ++i) {
-        both += a[i] && b[i];
-        either += a[i] || b[i];
-    }
-    return either ? double(both) / either : 1.0;
 }
 
 // The image turned about its centre, or flipped left to right.
@@ -145,12 +126,12 @@ void TestSealFaces::blurredLooksLikeVector()
     seal.setPos(QPointF(30, 40));
     seal.rotation = 20;
     seal.SetYangSeal(yang);
-    const QList<bool> vector = redMask(render(seal));
+    const QList<bool> vector = inkMask(render(seal), isRed);
     sealSrand(1);
     seal.SetNoice(5);
     const QImage blurredImage = render(seal);
     QVERIFY(!seal.sealImg.isNull());
-    const double same = overlap(vector, redMask(blurredImage));
+    const double same = inkOverlap(vector, inkMask(blurredImage, isRed));
     QVERIFY2(same > 0.75, qPrintable(QString::number(same)));
     // The noise takes ink away: some of the vector's ink is missing.
     QVERIFY(same < 0.99);
@@ -175,12 +156,12 @@ void TestSealFaces::mirroredAndTurned()
     const QImage plain = render(seal);
     seal.rotation = rotation;
     seal.bMirror = mirror;
-    const QList<bool> got = redMask(render(seal));
+    const QList<bool> got = inkMask(render(seal), isRed);
     // The upright seal turned and mirrored as a picture: the same ink.
-    const double same = overlap(got, redMask(turned(plain, rotation, mirror)));
+    const double same = inkOverlap(got, inkMask(turned(plain, rotation, mirror), isRed));
     QVERIFY2(same > 0.8, qPrintable(QString::number(same)));
     // ... and not the same as the upright seal.
-    const double upright = overlap(got, redMask(plain));
+    const double upright = inkOverlap(got, inkMask(plain, isRed));
     QVERIFY2(upright < same - 0.1, qPrintable(QString::number(upright)));
 }
 

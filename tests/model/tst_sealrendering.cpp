@@ -10,6 +10,7 @@
 #include "model/CSealBase.h"
 #include "model/SealInkEffects.h"
 #include "model/SealPlatform.h"
+#include "support/InkMeasure.h"
 #include "support/PrimitiveSeal.h"
 #include "support/RecordingPaintEngine.h"
 #include "support/SealTestMain.h"
@@ -45,23 +46,9 @@ QImage renderCanvas(CSealBase& seal)
     return canvas;
 }
 
-QList<bool> inkMask(const QImage& img)
+bool isInk(QRgb c)
 {
-    QList<bool> mask;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            mask.append(qGreen(img.pixel(x, y)) < 128);
-    return mask;
-}
-
-double overlap(const QList<bool>& a, const QList<bool>& b)
-{
-    int both = 0, either = 0;
-    for (int i = 0; i < a.size(); ++i) {
-        both += a[i] && b[i];
-        either += a[i] || b[i];
-    }
-    return either ? double(both) / either : 1.0;
+    return qGreen(c) < 128;
 }
 
 QImage solid(int w, int h, QColor c)
@@ -244,19 +231,19 @@ void TestSealRendering::blurredMatchesVector()
     seal.draw = drawL;
     seal.rotation = rotation;
     seal.bMirror = mirror;
-    const QList<bool> vector = inkMask(renderCanvas(seal));
+    const QList<bool> vector = inkMask(renderCanvas(seal), isInk);
 
     sealSrand(11);
     seal.SetNoice(1);
-    const QList<bool> blurred = inkMask(renderCanvas(seal));
+    const QList<bool> blurred = inkMask(renderCanvas(seal), isInk);
     QVERIFY(!seal.sealImg.isNull());
-    const double same = overlap(vector, blurred);
+    const double same = inkOverlap(vector, blurred);
     QVERIFY2(same > 0.85, qPrintable(QString::number(same)));
 
     // The measure tells the seal's side and turn apart.
     seal.SetNoice(0);
     seal.bMirror = !mirror;
-    const double other = overlap(vector, inkMask(renderCanvas(seal)));
+    const double other = inkOverlap(vector, inkMask(renderCanvas(seal), isInk));
     QVERIFY2(other < 0.6, qPrintable(QString::number(other)));
 }
 
