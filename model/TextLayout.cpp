@@ -13,6 +13,10 @@ constexpr double kPi = 3.1415926;
 // Romberg rows and Newton steps are bounded so that a zero, negative or undefined tolerance,
 // or undefined input, still ends. 2^16 samples are far more than any finite tolerance needs.
 constexpr int kMaxRombergRows = 16;
+// Over a whole turn (an elliptic frame's perimeter, a ring text of 360°) the first rows sample
+// only points where the speed is the same, agree with each other and would stop at 2π·b.
+// Three rows sample the ellipse at eight points before the first test.
+constexpr int kMinRombergRows = 3;
 constexpr int kMaxNewtonSteps = 100;
 
 double arcSpeed(double a, double b, double t)
@@ -42,7 +46,7 @@ double rombergArc(double a, double b, double t1, double t2, double eps)
             cur[k] = (pow4 * cur[k - 1] - prev[k - 1]) / (pow4 - 1);
         }
         result = cur[m];
-        if (std::fabs(prev[m - 1] - cur[m]) <= eps)
+        if (m >= kMinRombergRows && std::fabs(prev[m - 1] - cur[m]) <= eps)
             break;
         for (int k = 0; k <= m; ++k)
             prev[k] = cur[k];
