@@ -109,6 +109,9 @@ public:
     // Text boxes follow the frame; offsets, glyph sizes and the lines' own sizes stay.
     void SetSize(double w, double h) override;
 
+    // The primitive that draws one text stays reachable beside the family's own overload.
+    using CSealBase::DrawSealText;
+
 protected:
     // A red seal at (0, 0) with the family defaults; the kind's init() follows.
     CFullSeal();
@@ -129,7 +132,6 @@ protected:
     // Texts 1, 2, 3, 4.
     virtual TextOrder textOrder() const;
 
-    using CSealBase::DrawSealText;
     // The four texts in the kind's order, each laid out first when it is not yet.
     void DrawSealText(QPainter* p, const QBrush* brush);
 
