@@ -11,6 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "support/RecordingPaintEngine.h"
 #include "support/SealTestMain.h"
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
@@ -170,6 +171,71 @@ void changeEverything(CSealBase& s)
     s.bYangSeal = false;
 }
 
+// Every primitive one DrawObject sent to a recording device, in 0.01 mm around the centre.
+QList<RecordedCall> record(CSealBase& seal)
+{
+    RecordingDevice dev;
+    QPainter p(&dev);
+    seal.DrawObject(&p);
+    p.end();
+    return dev.calls();
+}
+
+// Which element a recorded primitive belongs to in the seal orderTestSeal() builds: the
+// strokes by their pen width, everything else by where it lies.
+QString elementOf(const RecordedCall& c, const CSealBase& seal)
+{
+    const int pen = qRound(c.pen.widthF());
+    if (c.strokes() && !c.fills()) {
+        if (pen == qRound(100 * seal.mainKuang.dLineWidth))
+            return "frame";
+        if (pen == 31)
+            return "inner";
+        if (pen == 23)
+            return "liner";
+        if (pen == 47)
+            return "rotary";
+    }
+    const QPointF m = c.deviceBounds().center() / 100;  // mm
+    if (m.y() < -6)
+        return "code";
+    if (m.y() > 5 && m.y() < 11 && std::fabs(m.x()) < 16)
+        return "text" + QString::number(int(std::floor((m.x() + 16) / 8)) + 1);
+    if (std::fabs(m.x()) < 3 && std::fabs(m.y()) < 3)
+        return "icon";
+    return QString("? %1 at %2,%3 pen %4").arg(c.kind).arg(m.x()).arg(m.y()).arg(pen);
+}
+
+// A seal of the kind with every element drawn and each one where, or in a pen width with
+// which, no other lies: the texts one glyph each in a row below the centre (text i at
+// x = 8i - 20 mm), the code ring at the top, the lines at widths no frame has.
+void makeOrderTestSeal(CSealBase& seal)
+{
+    seal.SetNeiKuang(CChenLine(0.31, 4));
+    seal.SetChenXian(CChenLine(0.23, 0.8));
+    seal.SetZhuanLunXian(CZhuanLun(0.47, 10, 4, 0, 0, 4, false, false));
+    CBianMa code("", "", 0, 0, 0, 0, 0, 0, false, false, false, false);
+    code = *seal.getSealBianMa();
+    code.text = "12345";
+    code.bAtShangBu = true;
+    seal.SetSealBianMa(code);
+    const char* glyphs[] = {"甲", "乙", "丙", "丁"};
+    for (int i = 0; i < 4; ++i) {
+        CWenZi t = CWenZi::standard();
+        t.text = QString::fromUtf8(glyphs[i]);
+        t.dWidth = 4;
+        t.dXoffset = 8 * (i + 1) - 20;
+        t.dYoffset = 8;
+        *textsOf(seal)[i] = t;
+    }
+    CIcon star{QString()};
+    star = seal.sealIcon;
+    star.bShow = true;
+    star.bStar = true;
+    star.dWidth = star.dHeight = 4;
+    seal.SetSealIcon(star);
+}
+
 }  // namespace
 
 class tst_FullSeals : public QObject
@@ -189,6 +255,14 @@ private slots:
     void resizeScalesTextBoxesOnly();
     void resizeFromZeroFrameKeepsBoxes_data();
     void resizeFromZeroFrameKeepsBoxes();
+    void drawingOrder_data();
+    void drawingOrder();
+    void rotaryLineEnds_data();
+    void rotaryLineEnds();
+    void firstPaintLaysOutTexts_data() { defaults_data(); }
+    void firstPaintLaysOutTexts();
+    void iconShowsInk_data() { defaults_data(); }
+    void iconShowsInk();
 };
 
 void tst_FullSeals::defaults_data()
@@ -463,6 +537,122 @@ void tst_FullSeals::resizeFromZeroFrameKeepsBoxes()
         else
             QVERIFY2(now[i]->dHeight == was[i]->dHeight, which);
     }
+}
+
+void tst_FullSeals::drawingOrder_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("order");
+    const QStringList official{"frame", "inner", "liner", "code", "rotary", "text1", "text2", "text3",
+                               "text4", "icon"};
+    for (const KindExpect& k : kKinds) {
+        QStringList order = official;
+        if (k.kind == SEAL_ELLIPSE)
+            order.swapItemsAt(5, 6);  // text 2 first, so the company name lies over it
+        QTest::newRow(QByteArray::number(k.kind).constData()) << k.kind << order;
+    }
+}
+
+void tst_FullSeals::drawingOrder()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, order);
+    auto seal = make(kind);
+    makeOrderTestSeal(*seal);
+    QStringList seen;
+    for (const RecordedCall& c : record(*seal)) {
+        const QString e = elementOf(c, *seal);
+        if (seen.isEmpty() || seen.last() != e)
+            seen << e;
+    }
+    QCOMPARE(seen, order);
+}
+
+void tst_FullSeals::rotaryLineEnds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QRectF>("extent");  // of all rotary strokes, mm
+    QTest::addColumn<double>("gap");     // half the central gap cut out of the lines, mm
+    // Kind 21's lines run out to the inner edge of the frame line, 3 mm off the centre: to
+    // x = ±19.57 mm.
+    const double end = (21 - 1.2) * std::cos(std::asin(3 / (21 - 1.2)));
+    QTest::newRow("21 run out to the frame") << int(SEAL_YUANZL2) << QRectF(-end, -3, 2 * end, 6) << 0.0;
+    QTest::newRow("22 closed window") << int(SEAL_YUANZL1) << QRectF(-10, -5, 20, 10) << 0.0;
+    QTest::newRow("20 centre line around the star") << int(SEAL_ELLIPSE) << QRectF(-20, 0, 40, 0) << 6.0;
+}
+
+void tst_FullSeals::rotaryLineEnds()
+{
+    QFETCH(int, kind);
+    QFETCH(QRectF, extent);
+    QFETCH(double, gap);
+    auto seal = make(kind);
+    QRectF seen;
+    for (const RecordedCall& c : record(*seal)) {
+        if (!c.strokes() || qRound(c.pen.widthF()) != 50)
+            continue;
+        for (const QPolygonF& piece : c.devicePath().toSubpathPolygons()) {
+            for (int i = 0; i + 1 < piece.size(); ++i) {
+                const QLineF l(piece[i] / 100, piece[i + 1] / 100);
+                if (gap > 0) {
+                    QVERIFY2(std::fabs(l.x1()) > gap - 0.01 && std::fabs(l.x2()) > gap - 0.01 &&
+                                 l.x1() * l.x2() > 0,
+                             "a line enters the gap");
+                }
+                seen |= QRectF(l.p1(), l.p2()).normalized();
+            }
+        }
+    }
+    QVERIFY2(std::fabs(seen.left() - extent.left()) < 0.02 && std::fabs(seen.right() - extent.right()) < 0.02,
+             qPrintable(QString("x from %1 to %2").arg(seen.left()).arg(seen.right())));
+    QVERIFY2(std::fabs(seen.top() - extent.top()) < 0.02 && std::fabs(seen.bottom() - extent.bottom()) < 0.02,
+             qPrintable(QString("y from %1 to %2").arg(seen.top()).arg(seen.bottom())));
+}
+
+// Layout waits for the first paint, which lays out each text that has characters and keeps
+// the placements in the seal; an empty text is not laid out and draws nothing.
+void tst_FullSeals::firstPaintLaysOutTexts()
+{
+    QFETCH(int, kind);
+    auto seal = make(kind);
+    const QList<RecordedCall> calls = record(*seal);
+    QVERIFY(!calls.isEmpty());
+    for (CWenZi* t : textsOf(*seal)) {
+        if (t->text.isEmpty()) {
+            QVERIFY(!t->bPtArrValid);
+            QVERIFY(t->wenZiPtArr.isEmpty());
+        } else {
+            QVERIFY2(t->bPtArrValid, qPrintable(t->text));
+            QCOMPARE(t->wenZiPtArr.size(), t->GetLength());
+        }
+    }
+    // A second paint draws from the stored placements: the same primitives again.
+    QList<CWenZiPt> first = seal->getDiYiWenZi()->wenZiPtArr;
+    QCOMPARE(record(*seal).size(), calls.size());
+    QCOMPARE(seal->getDiYiWenZi()->wenZiPtArr.first().pt, first.first().pt);
+}
+
+// The library bar's picture of each kind: red ink reaching out to the frame on all sides.
+void tst_FullSeals::iconShowsInk()
+{
+    QFETCH(int, kind);
+    const QImage img = createSealPixmap(120, 120, kind).toImage();
+    QRect inked;
+    int red = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 120 && c.blue() < 120) {
+                ++red;
+                inked |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(red > 300, qPrintable(QString::number(red)));
+    // The frame fills the width of the picture, less its 2 pixel margin.
+    QVERIFY2(inked.left() <= 4 && inked.right() >= 115,
+             qPrintable(QString("%1..%2").arg(inked.left()).arg(inked.right())));
+    QVERIFY(inked.height() > 60);
 }
 
 SEAL_TEST_MAIN(tst_FullSeals)
