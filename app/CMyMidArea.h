@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QMdiArea>
+#include <QPoint>
+#include <QSize>
+
+// The document area at the centre of the main window. Documents open maximised, so its own
+// background (grey, a fine grid fixed to the viewport and the program's picture in the
+// middle) is what the user sees while no document is open.
+class CMyMidArea : public QMdiArea
+{
+    Q_OBJECT
+public:
+    CMyMidArea();
+
+    // Positions of the grid lines across a viewport extent of that many pixels: every 10
+    // pixels from 0, below extent - 1.
+    static QList<int> gridLinePositions(int extent);
+    // Top-left corner of a picture of size picture centred in a viewport of size viewport
+    // (negative when the picture is larger, so the viewport clips it).
+    static QPoint pictureOrigin(const QSize& viewport, const QSize& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage bkImg;  // the background picture; null when the resource is missing
+};

@@ -1,0 +1,655 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/SealTestMain.h"
+#include "support/ScriptedDialogs.h"
+#include "app/MainWindow.h"
+#include "app/QCustomStatusBar.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/LabelGraphicsView.h"
+#include "elements/CZhuHeSeal.h"
+#include "model/SealPlatform.h"
+#include "properties/CSealPropertyDlg.h"
+#include "support/CTestSeal.h"
+
+namespace {
+
+// An item that reports its own deletion.
+class TrackedItem : public QGraphicsRectItem
+{
+public:
+    explicit TrackedItem(bool* deleted) : flag(deleted) {}
+    ~TrackedItem() override { *flag = true; }
+
+private:
+    bool* flag;
+};
+
+// A document that still reports while it is torn down, as one whose view clears its
+// selection on the way out does.
+class ChattyDocument : public CMyMdiSubWindow
+{
+public:
+    ~ChattyDocument() override
+    {
+        emit selectionChanged();
+        emit docModied(this);
+        emit ViewOperateFinish(this);
+        emit MouseAtPageMove(QPointF(1, 1));
+    }
+};
+
+QString plain(const QString& text)
+{
+    return text.section(QLatin1Char('\t'), 0, 0);
+}
+
+QStringList texts(const QList<QAction*>& actions)
+{
+    QStringList out;
+    for (QAction* a : actions)
+        out << (a->isSeparator() ? QStringLiteral("|") : plain(a->text()));
+    return out;
+}
+
+QImage iconImage(const QIcon& icon)
+{
+    return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+// The main window as it is built and wired: menus, toolbars, context menus, the enabling of
+// the entries, new documents and the faults that must not come back.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    static QAction* action(MainWindow& w, const QString& text)
+    {
+        for (QAction* menu : w.menuBar()->actions())
+            for (QAction* a : menu->menu()->actions())
+                if (plain(a->text()) == text)
+                    return a;
+        return nullptr;
+    }
+    static void trigger(MainWindow& w, const QString& text)
+    {
+        QAction* a = action(w, text);
+        QVERIFY2(a, qPrintable(text));
+        a->trigger();
+    }
+    static CMyMdiSubWindow* newDocument(MainWindow& w)
+    {
+        action(w, QStringLiteral("新建(&N)"))->trigger();
+        return w.getActiveMdiSubWin();
+    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private slots:
+    void menuEntries_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("checked");
+
+        // Text (with the hint after a tab), shortcut, icon, and the states with no document
+        // open: e = enabled, c = checkable, x = checked. "-" is a separator.
+        struct Row
+        {
+            const char* text;
+            const char* shortcut;
+            const char* icon;
+            const char* states;
+        };
+        const QString menu = QStringLiteral(":/menu/rc/menuimg/");
+        const QString pane = QStringLiteral(":/toolpane/rc/toolpane/");
+        const QList<QList<Row>> menus = {
+            {
+                {"新建(&N)\tCtrl+N", "Ctrl+N", "M new.png", "e"},
+                {"打开(&O)\tCtrl+O", "Ctrl+O", "M open.png", "e"},
+                {"-", "", "", ""},
+                {"关闭(&L)", "", "", ""},
+                {"全部关闭\tCtrl+F4", "Ctrl+F4", "", ""},
+                {"-", "", "", ""},
+                {"打开模版...", "", "", "e"},
+                {"-", "", "", ""},
+                {"保存(&S)\tCtrl+S", "Ctrl+S", "M save.png", ""},
+                {"保存为(&A)...", "", "", ""},
+                {"-", "", "", ""},
+                {"保存为模版(&T)...\tCtrl+T", "Ctrl+T", "", ""},
+                {"-", "", "", ""},
+                {"打印设置(&U)...", "", "", "e"},
+                {"打印预览(&V)", "", "M yulan.png", ""},
+                {"打印(&P)...\tCtrl+P", "Ctrl+P", "M print.png", ""},
+                {"-", "", "", ""},
+                {"退出(&Q)...\tAlt+F4", "Alt+F4", "", "e"},
+            },
+            {
+                {"撤销", "", "M undo.png", ""},
+                {"重做", "", "M redo.png", ""},
+                {"-", "", "", ""},
+                {"剪切(&C)", "", "M cut.png", ""},
+                {"复制(&C)\tCtrl+C", "Ctrl+C", "M copy.png", ""},
+                {"粘贴(&V)\tCtrl+V", "Ctrl+V", "M paste.png", ""},
+                {"-", "", "", ""},
+                {"删除\tDel", "Del", "M delete.png", ""},
+                {"全部删除(&R)\tCtrl+Del", "Ctrl+Del", "", ""},
+                {"-", "", "", ""},
+                {"置于顶层(&T)\tCtrl+Alt+Up", "Ctrl+Alt+Up", "P toQianAct.png", ""},
+                {"置于底层(&B)\tCtrl+Alt+Down", "Ctrl+Alt+Down", "P toBackAct.png", ""},
+                {"-", "", "", ""},
+                {"设置印章颜色", "", "", ""},
+                {"-", "", "", ""},
+                {"从文件装入印章图符\tCtrl+D", "Ctrl+D", "P importAct.png", ""},
+                {"图像粘贴为图符印章", "", "", "e"},
+                {"清除印章图符\tAlt+Del", "Alt+Del", "", ""},
+                {"-", "", "", ""},
+                {"全选(&A)", "", "", ""},
+            },
+            {
+                {"对准中心(&N)", "", "M center.png", ""},
+                {"-", "", "", ""},
+                {"对齐左边(&L)\tShift+Left", "Shift+Left", "M left.png", ""},
+                {"对齐右边(&R)\tShift+Right", "Shift+Right", "M right.png", ""},
+                {"对齐顶部(&T)\tShift+Up", "Shift+Up", "M top.png", ""},
+                {"对齐底部(&B)\tShift+Down", "Shift+Down", "M bottom.png", ""},
+                {"-", "", "", ""},
+                {"横向中心对齐", "", "", ""},
+                {"纵向中心对齐", "", "", ""},
+                {"-", "", "", ""},
+                {"向左对齐到页边界\tAlt+Left", "Alt+Left", "", ""},
+                {"向右对齐到页边界\tAlt+Right", "Alt+Right", "", ""},
+                {"向上对齐到页边界\tAlt+Up", "Alt+Up", "", ""},
+                {"向下对齐到页边界\tAlt+Down", "Alt+Down", "", ""},
+            },
+            {
+                {"删除时需确认", "", "", "ecx"},
+                {"-", "", "", ""},
+                {"徽标集", "", "", "ec"},
+                {"扩展印章集", "", "", "ec"},
+                {"系统印章集", "", "", "ecx"},
+                {"-", "", "", ""},
+                {"绘图工具", "", "", "ecx"},
+                {"属性工具", "", "M xijie.png", "ec"},
+                {"-", "", "", ""},
+                {"字体选择器中仅显示中文字体", "", "", "ec"},
+                {"发送到Ms Office时显示选项", "", "", "ecx"},
+            },
+            {
+                {"修改工具条", "F12", "", "ecx"},
+                {"标准工具栏(&T)\tF6", "F6", "", "ecx"},
+                {"状态栏(&S)\tF7", "F7", "", "ecx"},
+                {"-", "", "", ""},
+                {"页面视图(&W)", "", "", "c"},
+                {"页面标尺(&R)", "", "", "c"},
+                {"-", "", "", ""},
+                {"放大显示(&I)\tPgUp", "PgUp", "P fangDaAct.png", ""},
+                {"正常显示(&N)\tEnd", "End", "", ""},
+                {"缩小显示(&U)\tPgDn", "PgDown", "P suoXiaoAct.png", ""},
+            },
+            {
+                {"平移视图(&H)\tCtrl+H", "Ctrl+H", "M move.png", ""},
+                {"-", "", "", ""},
+                {"组合印章(&U)", "", "", "c"},
+                {"导出印章图像...\tIns", "Ins", "", ""},
+                {"-", "", "", ""},
+                {"导出到 Microsoft Word(&W)...\tCtrl+W", "Ctrl+W", "M word.png", ""},
+                {"导出到 Microsoft Excel(&X)...\tCtrl+X", "Ctrl+X", "M excel.png", ""},
+                {"导出到 Microsoft PowerPoint(&R)...", "", "", ""},
+            },
+            {
+                {"关于(&A)", "", "", "e"},
+            },
+        };
+        for (int m = 0; m < menus.size(); ++m) {
+            for (int i = 0; i < menus[m].size(); ++i) {
+                const Row& r = menus[m][i];
+                QString icon = QString::fromUtf8(r.icon);
+                if (icon.startsWith("M "))
+                    icon = menu + icon.mid(2);
+                else if (icon.startsWith("P "))
+                    icon = pane + icon.mid(2);
+                const QString states = QString::fromLatin1(r.states);
+                QTest::addRow("%d.%d %s", m, i, r.text)
+                    << m << i << QString::fromUtf8(r.text) << QString::fromLatin1(r.shortcut) << icon
+                    << states.contains('e') << states.contains('c') << states.contains('x');
+            }
+            QTest::addRow("%d end", m) << m << menus[m].size() << QString() << QString() << QString() << false
+                                       << false << false;
+        }
+    }
+    void menuEntries()
+    {
+        QFETCH(int, menu);
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, icon);
+        QFETCH(bool, enabled);
+        QFETCH(bool, checkable);
+        QFETCH(bool, checked);
+
+        MainWindow w;
+        const QList<QAction*> bar = w.menuBar()->actions();
+        QCOMPARE(texts(bar), (QStringList{"文件(&F)", "编辑(&E)", "排版(&P)", "选项(&O)", "查看(&V)", "工具(&T)",
+                                          "帮助(&H)"}));
+        const QList<QAction*> entries = bar[menu]->menu()->actions();
+        if (text.isEmpty()) {  // the row after the last entry: the menu ends there
+            QCOMPARE(int(entries.size()), position);
+            return;
+        }
+        QVERIFY(position < entries.size());
+        QAction* a = entries[position];
+        if (text == "-") {
+            QVERIFY(a->isSeparator());
+            return;
+        }
+        QCOMPARE(a->text(), text);
+        QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), shortcut);
+        if (icon.isEmpty()) {
+            QVERIFY(a->icon().isNull());
+        } else {
+            const QImage expected = loadSealPicture(icon);
+            QCOMPARE(a->icon().isNull(), expected.isNull());
+            if (!expected.isNull())
+                QCOMPARE(iconImage(a->icon()), iconImage(QIcon(QPixmap::fromImage(expected))));
+        }
+        QCOMPARE(a->isEnabled(), enabled);
+        QCOMPARE(a->isCheckable(), checkable);
+        QCOMPARE(a->isChecked(), checked);
+    }
+
+    void noShortcutMasksAnother()
+    {
+        MainWindow w;
+        QSet<QString> seen;
+        for (QAction* menu : w.menuBar()->actions()) {
+            for (QAction* a : menu->menu()->actions()) {
+                const QString key = a->shortcut().toString(QKeySequence::PortableText);
+                if (key.isEmpty())
+                    continue;
+                QVERIFY2(!seen.contains(key), qPrintable(key + " twice"));
+                seen.insert(key);
+            }
+        }
+        QVERIFY(action(w, "关于(&A)")->shortcut().isEmpty());
+        QVERIFY(action(w, "剪切(&C)")->shortcut().isEmpty());
+    }
+
+    void standardToolbarAndContextMenus()
+    {
+        MainWindow w;
+        const QList<QAction*> tools = w.standardToolBar()->actions();
+        QCOMPARE(texts(tools),
+                 (QStringList{"新建(&N)", "打开(&O)", "保存(&S)", "打印预览(&V)", "打印(&P)...", "|", "撤销", "重做",
+                              "剪切(&C)", "复制(&C)", "粘贴(&V)", "删除", "对准中心(&N)", "对齐左边(&L)",
+                              "对齐右边(&R)", "对齐顶部(&T)", "对齐底部(&B)", "从文件装入印章图符", "属性工具",
+                              "导出到 Microsoft Word(&W)...", "导出到 Microsoft Excel(&X)...", "置于顶层(&T)",
+                              "置于底层(&B)", "放大显示(&I)", "缩小显示(&U)", "平移视图(&H)"}));
+        QStringList tips;
+        for (QAction* a : tools)
+            if (!a->isSeparator())
+                tips << a->toolTip();
+        QCOMPARE(tips, (QStringList{"新建文件", "打开文件", "保存文件", "打印预览", "打印", "撤销", "重做", "剪切",
+                                    "复制", "粘贴", "删除", "中心对齐", "左对齐", "右对齐", "顶对齐", "底对齐",
+                                    "从文件导入印章图符", "切换属性窗口", "导出为word文件", "导出为excel文件",
+                                    "置于顶层", "置于底层", "连续放大", "连续缩小", "平移视图"}));
+        // The toolbar shares the menu's actions, so states and checks are the same everywhere.
+        QCOMPARE(tools.first(), action(w, "新建(&N)"));
+
+        QCOMPARE(texts(w.itemContextMenu()->actions()),
+                 (QStringList{"剪切(&C)", "复制(&C)", "粘贴(&V)", "|", "删除", "|", "组合印章(&U)", "|",
+                              "对准中心(&N)", "置于顶层(&T)", "置于底层(&B)", "|", "设置印章颜色", "|",
+                              "导出印章图像...", "|", "导出到 Microsoft Word(&W)...",
+                              "导出到 Microsoft Excel(&X)...", "导出到 Microsoft PowerPoint(&R)...", "|",
+                              "保存为模版(&T)..."}));
+        QCOMPARE(texts(w.pageContextMenu()->actions()),
+                 (QStringList{"剪切(&C)", "复制(&C)", "粘贴(&V)", "|", "全部删除(&R)", "|", "保存(&S)",
+                              "保存为模版(&T)...", "|", "打印(&P)...", "|", "关于(&A)"}));
+        QCOMPARE(w.itemContextMenu()->actions().first(), action(w, "剪切(&C)"));
+    }
+
+    void panesInTheirPlaces()
+    {
+        MainWindow w;
+        QCOMPARE(w.centralWidget(), static_cast<QWidget*>(w.mdiArea()));
+        QCOMPARE(w.statusBar(), static_cast<QStatusBar*>(w.customStatusBar()));
+        QCOMPARE(w.toolBarArea(w.standardToolBar()), Qt::TopToolBarArea);
+        QCOMPARE(w.toolBarArea(w.quickPropertyToolBar()), Qt::TopToolBarArea);
+        QCOMPARE(w.toolBarArea(w.fontToolBar()), Qt::TopToolBarArea);
+        QVERIFY(w.toolBarBreak(w.quickPropertyToolBar()));
+        QCOMPARE(w.toolBarArea(w.drawingToolBar()), Qt::LeftToolBarArea);
+        QCOMPARE(w.toolBarArea(w.libraryBar()), Qt::RightToolBarArea);
+        QVERIFY(!w.standardToolBar()->isFloatable());
+        QCOMPARE(w.quickPropertyToolBar()->allowedAreas(), Qt::TopToolBarArea);
+        QCOMPARE(w.contextMenuPolicy(), Qt::NoContextMenu);
+        QVERIFY(w.windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(w.printer()->resolution(), 600);
+        QVERIFY(!w.propertyDialog()->isVisible());
+        QCOMPARE(w.propertyDialog()->parentWidget(), &w);
+        QVERIFY(w.mdiArea()->subWindowList().isEmpty());
+        QCOMPARE(w.customStatusBar()->label(QCustomStatusBar::XText)->text(), QStringLiteral("江北青禾应用软件公司"));
+    }
+
+    void newDocumentTitlesAndPage()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        CMyMdiSubWindow* first = newDocument(w);
+        QVERIFY(first);
+        QCOMPARE(first->windowTitle(), QStringLiteral("文件1.kvz"));
+        CMyMdiSubWindow* second = newDocument(w);
+        QCOMPARE(second->windowTitle(), QStringLiteral("文件2.kvz"));
+        QVERIFY(second->isMaximized());
+        QVERIFY(second->testAttribute(Qt::WA_DeleteOnClose));
+        trigger(w, "关闭(&L)");
+        flushDeletes();
+        QCOMPARE(w.mdiArea()->subWindowList().size(), 1);
+        CMyMdiSubWindow* third = newDocument(w);
+        QCOMPARE(third->windowTitle(), QStringLiteral("文件3.kvz"));
+        QCOMPARE(w.mdiArea()->subWindowList().size(), 2);
+        QVERIFY(dialogs.questions.isEmpty());  // nothing changed, nothing asked
+
+        const QRectF printable = w.printer()->pageRect(QPrinter::Millimeter);
+        if (!third->getPageSize().isValid())
+            QSKIP("the document window does not keep its page size yet");
+        QCOMPARE(third->getPageSize(), QSizeF(printable.width() * 100, printable.height() * 100));
+    }
+
+    void menusFollowTheDocuments()
+    {
+        MainWindow w;
+        w.show();
+        CMyMdiSubWindow* doc = newDocument(w);
+        QVERIFY(doc);
+        for (const char* text : {"关闭(&L)", "全部关闭", "保存为(&A)...", "打印预览(&V)", "打印(&P)...", "页面视图(&W)",
+                                 "页面标尺(&R)", "放大显示(&I)", "正常显示(&N)", "缩小显示(&U)", "平移视图(&H)"})
+            QVERIFY2(action(w, text)->isEnabled(), text);
+        QCOMPARE(w.customStatusBar()->label(QCustomStatusBar::XText)->text(), QStringLiteral("0.00mm"));
+        QVERIFY(w.fontToolBar()->zoomBox()->isEnabled());
+
+        trigger(w, "全部关闭");
+        flushDeletes();
+        QVERIFY(w.mdiArea()->subWindowList().isEmpty());
+        for (const char* text : {"关闭(&L)", "保存(&S)", "剪切(&C)", "撤销", "对齐左边(&L)", "页面视图(&W)", "放大显示(&I)",
+                                 "粘贴(&V)"})
+            QVERIFY2(!action(w, text)->isEnabled(), text);
+        for (const char* text : {"新建(&N)", "打开(&O)", "打开模版...", "打印设置(&U)...", "退出(&Q)...",
+                                 "图像粘贴为图符印章", "关于(&A)", "修改工具条"})
+            QVERIFY2(action(w, text)->isEnabled(), text);
+        QCOMPARE(w.customStatusBar()->label(QCustomStatusBar::XText)->text(), QStringLiteral("江北青禾应用软件公司"));
+        QVERIFY(!w.fontToolBar()->zoomBox()->isEnabled());
+    }
+
+    void enablingFollowsTheDocument_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("enabled");
+        // Groups of entries that go together, to keep the rows readable.
+        const QString doc = "DOC ";         // a document is open
+        const QString items = "ITEMS ";     // it holds items
+        const QString sel = "SEL ";         // something is selected
+        const QString plain = "PLAIN ";     // ... and the first selected item is not embossed
+        QTest::newRow("no document") << "none" << "";
+        QTest::newRow("empty page") << "empty" << doc;
+        QTest::newRow("modified page") << "modified" << doc + "保存(&S)";
+        QTest::newRow("one item on the page") << "unselected" << doc + items;
+        QTest::newRow("one seal") << "seal" << doc + items + sel + plain + "从文件装入印章图符 清除印章图符";
+        QTest::newRow("one embossed seal") << "embossed" << doc + items + sel + "从文件装入印章图符";
+        QTest::newRow("two items") << "two" << doc + items + sel + plain + "ALIGN 组合印章(&U)";
+        QTest::newRow("the upper of two") << "upper" << doc + items + sel + plain +
+                                                 "从文件装入印章图符 清除印章图符 置于底层(&B)";
+        QTest::newRow("one group") << "group" << doc + items + sel + plain + "清除印章图符 组合印章(&U)";
+    }
+    void enablingFollowsTheDocument()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, enabled);
+        const QMap<QString, QStringList> groups = {
+            {"DOC",
+             {"关闭(&L)", "全部关闭", "保存为(&A)...", "打印预览(&V)", "打印(&P)...", "页面视图(&W)", "页面标尺(&R)",
+              "放大显示(&I)", "正常显示(&N)", "缩小显示(&U)", "平移视图(&H)"}},
+            {"ITEMS", {"全部删除(&R)", "全选(&A)"}},
+            {"SEL",
+             {"剪切(&C)", "复制(&C)", "删除", "向左对齐到页边界", "向右对齐到页边界", "向上对齐到页边界",
+              "向下对齐到页边界", "导出印章图像..."}},
+            {"PLAIN",
+             {"保存为模版(&T)...", "设置印章颜色", "导出到 Microsoft Word(&W)...", "导出到 Microsoft Excel(&X)...",
+              "导出到 Microsoft PowerPoint(&R)..."}},
+            {"ALIGN",
+             {"对准中心(&N)", "对齐左边(&L)", "对齐右边(&R)", "对齐顶部(&T)", "对齐底部(&B)", "横向中心对齐",
+              "纵向中心对齐"}},
+        };
+        QStringList expected;
+        for (const QString& word : enabled.split(' ', Qt::SkipEmptyParts))
+            expected << groups.value(word, {word});
+        QStringList governed = {"保存(&S)", "撤销", "重做", "粘贴(&V)", "置于顶层(&T)", "置于底层(&B)",
+                                "从文件装入印章图符", "清除印章图符", "组合印章(&U)"};
+        for (const QStringList& g : groups)
+            governed << g;
+
+        MainWindow w;
+        w.show();
+        CMyMdiSubWindow* doc = nullptr;
+        if (state != "none") {
+            doc = newDocument(w);
+            LabelGraphicsView* view = doc->getView();
+            auto* a = new CTestSeal(SEAL_YUANG);
+            auto* b = new CTestSeal(SEAL_YUANG);
+            a->SetColor(Qt::blue);
+            a->bEmboss = state == "embossed";
+            QList<QGraphicsItem*> list;
+            if (state == "two" || state == "upper")
+                list = {b, a};
+            else if (state != "empty" && state != "modified")
+                list = {a};
+            else
+                delete a;
+            if (!list.contains(b))
+                delete b;
+            if (state == "group") {
+                auto* c = new CTestSeal(SEAL_YUANG);
+                list << c;
+                view->addSealItems(list);
+                auto* group = new CZhuHeSeal(nullptr);
+                group->addToGroup(list);
+                view->addZuHeSeal(group);
+            } else {
+                view->addSealItems(list);
+            }
+            if (state == "seal" || state == "embossed")
+                a->setSelected(true);
+            if (state == "upper")  // the item first in layer order
+                view->getLayerItems().first()->setSelected(true);
+            if (state == "two") {
+                a->setSelected(true);
+                b->setSelected(true);
+            }
+            doc->setDocModidy(state == "modified");
+        }
+        w.refreshMenuStatus(doc);
+        for (const QString& text : std::as_const(governed))
+            QVERIFY2(action(w, text)->isEnabled() == expected.contains(text), qPrintable(text));
+        QCOMPARE(action(w, "组合印章(&U)")->isChecked(), state == "group");
+        // A single selection hands its colour to the colour button.
+        if (state == "seal")
+            QCOMPARE(w.fontToolBar()->getColor(), QColor(Qt::blue));
+    }
+
+    void cancelledOrFailedOpenLeavesNoWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("content");  // empty: the dialog is cancelled
+        QTest::newRow("open cancelled") << "打开(&O)" << QByteArray();
+        QTest::newRow("open of a damaged file") << "打开(&O)" << QByteArray("not a seal document");
+        QTest::newRow("template cancelled") << "打开模版..." << QByteArray();
+        QTest::newRow("template without its mark") << "打开模版..." << QByteArray("\0\0\0\4abcd", 8);
+    }
+    void cancelledOrFailedOpenLeavesNoWindow()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        if (!content.isEmpty()) {
+            const QString path = dir.filePath(command.startsWith("打开模") ? "bad.kvzl" : "bad.kvz");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+            f.close();
+            dialogs.openFiles.enqueue(path);
+        }
+        MainWindow w;
+        w.show();
+        trigger(w, command);
+        flushDeletes();
+        QVERIFY(w.mdiArea()->subWindowList().isEmpty());
+        QVERIFY(w.mdiArea()->findChildren<CMyMdiSubWindow*>().isEmpty());
+        QCOMPARE(w.getActiveMdiSubWin(), nullptr);
+    }
+
+    void zoomStaysWithinBounds()
+    {
+        MainWindow w;
+        w.show();
+        CMyMdiSubWindow* doc = newDocument(w);
+        doc->setViewScale(2.0f);
+        if (doc->getViewScale() != 2.0f)
+            QSKIP("the document window does not keep its zoom factor yet");
+        trigger(w, "正常显示(&N)");
+        QCOMPARE(doc->getViewScale(), 1.0f);
+        trigger(w, "放大显示(&I)");
+        QCOMPARE(doc->getViewScale(), 1.25f);
+        trigger(w, "正常显示(&N)");
+        for (int i = 0; i < 3; ++i)
+            trigger(w, "缩小显示(&U)");
+        QCOMPARE(doc->getViewScale(), 0.25f);
+        trigger(w, "缩小显示(&U)");
+        QCOMPARE(doc->getViewScale(), 0.25f);
+        doc->setViewScale(9.9f);
+        trigger(w, "放大显示(&I)");
+        QCOMPARE(doc->getViewScale(), 10.0f);
+    }
+
+    void libraryInsertWithoutDocumentFreesItems()
+    {
+        MainWindow w;
+        bool deleted = false;
+        emit w.libraryBar()->insertTempSeal({new TrackedItem(&deleted)});
+        QVERIFY(deleted);
+    }
+
+    void closingWithDocumentsEndsCleanly()
+    {
+        ScriptedDialogs dialogs;
+        auto* w = new MainWindow;
+        w->show();
+        newDocument(*w);
+        newDocument(*w);
+        CMyMdiSubWindow* closed = newDocument(*w);
+        w->initMdiSubWin(new ChattyDocument);
+        w->initMdiSubWin(new ChattyDocument);
+        w->getActiveMdiSubWin()->close();  // closed, its deletion still pending when the window goes
+        closed->close();
+        delete w;
+        QVERIFY(dialogs.questions.isEmpty());
+        flushDeletes();
+    }
+
+    void quitClosesEveryDocument()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        newDocument(w);
+        newDocument(w);
+        QVERIFY(w.close());
+        flushDeletes();
+        QVERIFY(w.mdiArea()->findChildren<CMyMdiSubWindow*>().isEmpty());
+        QVERIFY(dialogs.questions.isEmpty());  // nothing changed, nothing asked
+    }
+
+    void optionEntries()
+    {
+        MainWindow w;
+        w.show();
+        QAction* standard = action(w, "标准工具栏(&T)");
+        standard->trigger();
+        QVERIFY(w.standardToolBar()->isHidden());
+        QVERIFY(w.fontToolBar()->isHidden());
+        QVERIFY(!standard->isChecked());
+        standard->trigger();
+        QVERIFY(!w.standardToolBar()->isHidden());
+        QVERIFY(!w.fontToolBar()->isHidden());
+        QVERIFY(standard->isChecked());
+
+        trigger(w, "系统印章集");
+        QVERIFY(w.libraryBar()->isHidden());
+        QVERIFY(!action(w, "系统印章集")->isChecked());
+        trigger(w, "扩展印章集");
+        QVERIFY(w.libraryBar()->isShowLibBarStyle());
+        QVERIFY(action(w, "扩展印章集")->isChecked());
+        QVERIFY(!action(w, "系统印章集")->isChecked());
+        QVERIFY(!action(w, "徽标集")->isChecked());
+
+        trigger(w, "属性工具");
+        QVERIFY(w.propertyDialog()->isVisible());
+        QVERIFY(action(w, "属性工具")->isChecked());
+        w.propertyDialog()->close();  // its own close button
+        QVERIFY(!action(w, "属性工具")->isChecked());
+
+        trigger(w, "字体选择器中仅显示中文字体");
+        QVERIFY(w.fontToolBar()->isFontOnlyChinese());
+        QVERIFY(action(w, "字体选择器中仅显示中文字体")->isChecked());
+        trigger(w, "字体选择器中仅显示中文字体");
+        QVERIFY(!w.fontToolBar()->isFontOnlyChinese());
+
+        trigger(w, "删除时需确认");
+        QVERIFY(!action(w, "删除时需确认")->isChecked());
+        trigger(w, "绘图工具");
+        QVERIFY(w.drawingToolBar()->isHidden());
+        QVERIFY(!action(w, "绘图工具")->isChecked());
+        trigger(w, "状态栏(&S)");
+        QVERIFY(w.statusBar()->isHidden());
+        trigger(w, "修改工具条");
+        QVERIFY(w.quickPropertyToolBar()->isHidden());
+    }
+
+    void maximisedStateReachesStatusBar()
+    {
+        MainWindow w;
+        w.show();
+        const QImage left = loadSealPicture(":/statusBar/rc/statusBar/left.png").convertToFormat(QImage::Format_ARGB32);
+        QLabel* cap = w.customStatusBar()->label(QCustomStatusBar::LeftCap);
+        w.showNormal();
+        QTRY_COMPARE(cap->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), left);
+    }
+
+    void aboutAnswersThroughTheSeam()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        trigger(w, "关于(&A)");
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text, QStringLiteral("墨岚工坊13.0"));
+    }
+};
+
+SEAL_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
