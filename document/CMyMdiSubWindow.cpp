@@ -571,7 +571,10 @@ void CMyMdiSubWindow::OnZuHeSeal()
         // Undo records made earlier may still name the dissolved groups; the view keeps them.
         for (CZhuHeSeal* group : dissolved)
             view->retireItem(group);
+        // An item keeps its selection flag off the page; the members must not carry it into
+        // the group, which alone is the selection afterwards.
         for (QGraphicsItem* seal : seals) {
+            seal->setSelected(false);
             if (seal->scene())
                 seal->scene()->removeItem(seal);
         }
