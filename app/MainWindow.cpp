@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -19,6 +20,8 @@
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
+#include "model/SealFactory.h"
+#include "model/SealItemList.h"
 #include "model/SealPlatform.h"
 #include "properties/CSealPropertyDlg.h"
 
@@ -652,33 +655,220 @@ void MainWindow::OnReDo()
     }
 }
 
-void MainWindow::OnCut() {}
-void MainWindow::OnCopy() {}
-void MainWindow::OnPaste() {}
-void MainWindow::OnDel() {}
-void MainWindow::OnDelAll() {}
-void MainWindow::OnItemToTop() {}
-void MainWindow::OnItemToBottom() {}
-void MainWindow::OnSetColor() {}
-void MainWindow::OnIconFromFile() {}
-void MainWindow::OnImgFileToSeal() {}
+void MainWindow::OnCut()
+{
+    OnCopy();
+    // No question, whatever the confirm-on-delete option says: the items are in the paste list.
+    if (CMyMdiSubWindow* doc = getActiveMdiSubWin())
+        doc->delSelectedSeal();
+}
+
+void MainWindow::OnCopy()
+{
+    clearPastList();
+    CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    if (!doc)
+        return;
+    // A deep copy through the item list stream, in layer order: groups travel with their
+    // members, so cutting a group never loses it.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(kSealStreamVersion);
+        out << doc->getSelectedItems();
+    }
+    QDataStream in(bytes);
+    in.setVersion(kSealStreamVersion);
+    in >> m_pastList;
+    // Paste is enabled from now on, not only at the next change of the document.
+    refreshMenuStatus(doc);
+}
+
+void MainWindow::OnPaste()
+{
+    if (CMyMdiSubWindow* doc = getActiveMdiSubWin())
+        doc->pasteSeals(m_pastList);
+}
+
+bool MainWindow::confirmDelete(const QString& question)
+{
+    return !m_bSayOkAtDel ||
+           SealDialogs::instance().askYesNo(nullptr, QMessageBox::Question, tr("询问..."), question);
+}
+
+void MainWindow::OnDel()
+{
+    CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    if (doc && confirmDelete(tr("您确定要删除选定的印章吗？")))
+        doc->delSelectedSeal();
+}
+
+void MainWindow::OnDelAll()
+{
+    CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    if (doc && confirmDelete(tr("您确定要删除全部印章吗？")))
+        doc->delAllSeal();
+}
+
+void MainWindow::onActiveDocument(void (CMyMdiSubWindow::*operation)())
+{
+    if (CMyMdiSubWindow* doc = getActiveMdiSubWin())
+        (doc->*operation)();
+}
+
+void MainWindow::OnItemToTop()
+{
+    onActiveDocument(&CMyMdiSubWindow::selectedItemToTop);
+}
+
+void MainWindow::OnItemToBottom()
+{
+    onActiveDocument(&CMyMdiSubWindow::selectedToBottom);
+}
+
+void MainWindow::OnSetColor()
+{
+    CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    if (!doc)
+        return;
+    const QColor c = SealDialogs::instance().getColor(doc->curColor, this, tr("选择颜色"));
+    if (c.isValid())
+        doc->setSelectedItemColor(c);
+}
+
+void MainWindow::OnIconFromFile()
+{
+    CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    if (!doc)
+        return;
+    QGraphicsItem* single = doc->getCurSelectSingleSeal();
+    if (!single || single->type() != kSealItemType)
+        return;
+    const QString path = askPictureFile(tr("打开图像..."));
+    if (path.isEmpty())
+        return;
+    static_cast<CSealBase*>(single)->SetSealIcon(CIcon(path));
+    doc->setDocModidy(true);
+    doc->updateView();
+}
+
+void MainWindow::OnImgFileToSeal()
+{
+    CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    if (!doc)
+        return;
+    if (doc->getSelectedItems().size() == 1) {
+        OnIconFromFile();
+        return;
+    }
+    QGraphicsItem* made = createSeal(SEAL_IMAGE);
+    if (!made || made->type() != kSealItemType) {
+        delete made;
+        return;
+    }
+    auto* image = static_cast<CSealBase*>(made);
+    const QString path = askPictureFile(tr("打开图像..."));
+    if (path.isEmpty()) {
+        delete image;
+        return;
+    }
+    image->SetSealIcon(CIcon(path));
+    image->SetColor(doc->curColor);
+    doc->OnInsertTemSeal({image});
+}
+
+QString MainWindow::askPictureFile(const QString& caption)
+{
+    return SealDialogs::instance().getOpenFileName(
+        this, caption, sealProgramDir(),
+        tr("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;PNG Files(*.png);;BMP Files(*.bmp);;gif "
+           "Files(*.gif)"));
+}
+
 void MainWindow::OnClearIcon() {}
-void MainWindow::OnSelectAll() {}
-void MainWindow::OnChangeFont(const QFont&) {}
+
+void MainWindow::OnSelectAll()
+{
+    CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    if (!doc)
+        return;
+    const QList<QGraphicsItem*> items = doc->getAllSeals();
+    for (QGraphicsItem* item : items)
+        item->setSelected(true);
+    doc->updateView();
+}
+
+void MainWindow::OnChangeFont(const QFont& font)
+{
+    CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    if (!doc)
+        return;
+    const QList<QGraphicsItem*> selected = doc->getSelectedItems();
+    if (selected.isEmpty())
+        return;
+    for (QGraphicsItem* item : selected)
+        if (item->type() == kSealItemType)
+            static_cast<CSealBase*>(item)->SetSealSameFont(font.family());
+    doc->setDocModidy(true);
+    doc->updateView();
+}
 
 // ---- Arrange ----
 
-void MainWindow::OnSameXY() {}
-void MainWindow::OnSameLeft() {}
-void MainWindow::OnSameRight() {}
-void MainWindow::OnSameTop() {}
-void MainWindow::OnSameBottom() {}
-void MainWindow::OnSameX() {}
-void MainWindow::OnSameY() {}
-void MainWindow::OnSamePageLeft() {}
-void MainWindow::OnSamePageRight() {}
-void MainWindow::OnSamePageTop() {}
-void MainWindow::OnSamePageBottom() {}
+void MainWindow::OnSameXY()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSameXY);
+}
+
+void MainWindow::OnSameLeft()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSameLeft);
+}
+
+void MainWindow::OnSameRight()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSameRight);
+}
+
+void MainWindow::OnSameTop()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSameTop);
+}
+
+void MainWindow::OnSameBottom()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSameBottom);
+}
+
+void MainWindow::OnSameX()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSameX);
+}
+
+void MainWindow::OnSameY()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSameY);
+}
+
+void MainWindow::OnSamePageLeft()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSamePageLeft);
+}
+
+void MainWindow::OnSamePageRight()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSamePageRight);
+}
+
+void MainWindow::OnSamePageTop()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSamePageTop);
+}
+
+void MainWindow::OnSamePageBottom()
+{
+    onActiveDocument(&CMyMdiSubWindow::setSelectedSamePageBottom);
+}
 
 // ---- Options ----
 

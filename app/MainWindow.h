@@ -155,6 +155,12 @@ private:
     void stepZoom(float step);
     void toggleLibraryTab(bool shown, CJiHeBar::STYLE style);
     void clearPastList();
+    // Whether a delete may go ahead: asks only while confirm-on-delete is set.
+    bool confirmDelete(const QString& question);
+    // Runs the operation on the active document, if there is one.
+    void onActiveDocument(void (CMyMdiSubWindow::*operation)());
+    // The picture file the user picks, or empty when cancelled.
+    QString askPictureFile(const QString& caption);
 
     QNetworkAccessManager m_netManager;
     QPrinter m_printer;

@@ -492,6 +492,135 @@ private slots:
             QCOMPARE(w.fontToolBar()->getColor(), QColor(Qt::blue));
     }
 
+    void copyCutAndThePasteList()
+    {
+        ScopedTestSealKind kind(SEAL_LIANGZI);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        CMyMdiSubWindow* doc = newDocument(w);
+        LabelGraphicsView* view = doc->getView();
+        auto* seal = new CTestSeal(SEAL_LIANGZI);
+        QList<QGraphicsItem*> members = {new CTestSeal(SEAL_LIANGZI), new CTestSeal(SEAL_LIANGZI)};
+        QList<QGraphicsItem*> all = {seal, members[0], members[1]};
+        view->addSealItems(all);
+        auto* group = new CZhuHeSeal(nullptr);
+        group->addToGroup(members);
+        view->addZuHeSeal(group);
+        seal->setSelected(true);
+        QCOMPARE(doc->getSelectedItems().size(), 2);
+
+        trigger(w, "复制(&C)");
+        // Own copies of both, the group with its members.
+        QCOMPARE(w.pasteList().size(), 2);
+        int groups = 0;
+        for (QGraphicsItem* copy : w.pasteList()) {
+            QVERIFY(copy != seal && copy != group);
+            QVERIFY(!copy->scene());
+            if (copy->type() == kGroupItemType) {
+                ++groups;
+                QCOMPARE(static_cast<CZhuHeSeal*>(copy)->members().size(), 2);
+            }
+        }
+        QCOMPARE(groups, 1);
+        QVERIFY(action(w, "粘贴(&V)")->isEnabled());
+
+        trigger(w, "剪切(&C)");
+        QVERIFY(dialogs.questions.isEmpty());  // cut never asks
+        QCOMPARE(doc->getSealNum(), 0);
+        QCOMPARE(w.pasteList().size(), 2);
+        trigger(w, "撤销");
+        QCOMPARE(doc->getSealNum(), 2);
+    }
+
+    void deleteAsksWhileConfirmIsOn_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("left");
+        const QString one = QStringLiteral("您确定要删除选定的印章吗？");
+        const QString all = QStringLiteral("您确定要删除全部印章吗？");
+        QTest::newRow("delete, answered no") << "删除" << true << false << one << 2;
+        QTest::newRow("delete, answered yes") << "删除" << true << true << one << 1;
+        QTest::newRow("delete, no confirmation") << "删除" << false << false << QString() << 1;
+        QTest::newRow("delete all, answered no") << "全部删除(&R)" << true << false << all << 2;
+        QTest::newRow("delete all, answered yes") << "全部删除(&R)" << true << true << all << 0;
+        QTest::newRow("delete all, no confirmation") << "全部删除(&R)" << false << false << QString() << 0;
+    }
+    void deleteAsksWhileConfirmIsOn()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, confirm);
+        QFETCH(bool, answer);
+        QFETCH(QString, question);
+        QFETCH(int, left);
+        ScriptedDialogs dialogs;
+        dialogs.answers.enqueue(answer);
+        MainWindow w;
+        w.show();
+        CMyMdiSubWindow* doc = newDocument(w);
+        auto* a = new CTestSeal(SEAL_YUANG);
+        QList<QGraphicsItem*> items = {a, new CTestSeal(SEAL_YUANG)};
+        doc->getView()->addSealItems(items);
+        a->setSelected(true);
+        if (!confirm)
+            trigger(w, "删除时需确认");
+        trigger(w, command);
+        QCOMPARE(doc->getSealNum(), left);
+        if (question.isEmpty()) {
+            QVERIFY(dialogs.questions.isEmpty());
+        } else {
+            QCOMPARE(dialogs.questions.size(), 1);
+            QCOMPARE(dialogs.questions.first().title, QStringLiteral("询问..."));
+            QCOMPARE(dialogs.questions.first().text, question);
+        }
+    }
+
+    void colourFontAndIconOfTheSelection()
+    {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("icon.png");
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QVERIFY(img.save(picture));
+
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        CMyMdiSubWindow* doc = newDocument(w);
+        auto* a = new CTestSeal(SEAL_YUANG);
+        auto* b = new CTestSeal(SEAL_YUANG);
+        QList<QGraphicsItem*> items = {a, b};
+        doc->getView()->addSealItems(items);
+        a->setSelected(true);
+
+        trigger(w, "设置印章颜色");  // cancelled
+        QCOMPARE(a->color, QColor(Qt::red));
+        dialogs.colors.enqueue(QColor(Qt::green));
+        trigger(w, "设置印章颜色");
+        QCOMPARE(a->color, QColor(Qt::green));
+        QCOMPARE(b->color, QColor(Qt::red));
+        QCOMPARE(doc->curColor, QColor(Qt::green));
+
+        doc->setDocModidy(false);
+        emit w.fontToolBar()->changeFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+        QCOMPARE(a->wenZi1.font, QStringLiteral("Noto Sans CJK SC"));
+        QVERIFY(b->wenZi1.font != QStringLiteral("Noto Sans CJK SC"));
+        QVERIFY(doc->docIsModify());
+
+        a->sealIcon.bStar = true;
+        dialogs.openFiles.enqueue(picture);
+        trigger(w, "从文件装入印章图符");
+        QVERIFY(!a->sealIcon.image.isNull());
+        QVERIFY(a->sealIcon.bShow);
+        QVERIFY(!a->sealIcon.bStar);
+
+        trigger(w, "全选(&A)");
+        QCOMPARE(doc->getSelectedItems().size(), 2);
+    }
+
     void cancelledOrFailedOpenLeavesNoWindow_data()
     {
         QTest::addColumn<QString>("command");
