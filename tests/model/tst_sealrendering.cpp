@@ -95,6 +95,8 @@ private slots:
     void tintedMap_data();
     void tintedMap();
     void tintedMapOfSeal();
+    void builtInInkMaps_data();
+    void builtInInkMaps();
     void textureBrush_data();
     void textureBrush();
     void hsv_data();
@@ -415,6 +417,41 @@ void TestSealRendering::tintedMapOfSeal()
     // A file that cannot be read leaves no map, no tinted copy and no brush.
     seal.loadKuoZhanMap(QStringLiteral("/nonexistent/texture.bmp"));
     QVERIFY(seal.kuoZhanMap.isNull());
+    QVERIFY(!seal.tmpKuoZhanBmp);
+    QVERIFY(!seal.CreateTextureBrush());
+}
+
+void TestSealRendering::builtInInkMaps_data()
+{
+    QTest::addColumn<QString>("path");
+    for (int i = 101; i <= 114; ++i)
+        QTest::newRow(qPrintable(QString::number(i)))
+            << QStringLiteral(":/Simulation/rc/Simulation/%1.bmp").arg(i);
+}
+
+void TestSealRendering::builtInInkMaps()
+{
+    QFETCH(QString, path);
+    PrimitiveSeal seal(QPointF(0, 0), QColor(0, 0, 255));
+    seal.loadKuoZhanMap(path);
+    QVERIFY(!seal.kuoZhanMap.isNull());
+    QVERIFY(seal.tmpKuoZhanBmp);
+    QCOMPARE(seal.tmpKuoZhanBmp->size(), seal.kuoZhanMap.size());
+    std::unique_ptr<QBrush> brush(seal.CreateTextureBrush());
+    QVERIFY(brush);
+    // Tinted for blue, each map keeps its grain: opaque, full blue, red varying.
+    int lo = 255, hi = 0;
+    const QImage& t = *seal.tmpKuoZhanBmp;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const QColor c = t.pixelColor(x, y);
+            QCOMPARE(c.alpha(), 255);
+            QCOMPARE(c.blue(), 255);
+            lo = std::min(lo, c.red());
+            hi = std::max(hi, c.red());
+        }
+    QVERIFY(hi - lo > 20);
+    seal.reMoveKuoZhanMap();
     QVERIFY(!seal.tmpKuoZhanBmp);
     QVERIFY(!seal.CreateTextureBrush());
 }

@@ -105,6 +105,8 @@ private slots:
     void iconOnScreen_data();
     void iconOnScreen();
     void iconInRaster();
+    void iconTextureLines_data();
+    void iconTextureLines();
 };
 
 void TestTextDrawing::glyphFontAndMode_data()
@@ -667,6 +669,47 @@ void TestTextDrawing::iconInRaster()
     QVERIFY(std::abs(sx / n - (1 + 0.75 * 110 - 0.5)) < 1.5);
     QVERIFY(std::abs(sy / n - (1 + 0.5 * 110 - 0.5)) < 1.5);
     QVERIFY(std::abs((maxX - minX + 1) - 4 * 140 / 25.4) < 2);
+}
+
+void TestTextDrawing::iconTextureLines_data()
+{
+    QTest::addColumn<bool>("star");
+    QTest::addColumn<QColor>("seal");
+    QTest::addColumn<QColor>("lines"); // invalid: no lines drawn
+
+    // The lines break the icon in the paper's colour; on a white seal a picture's lines
+    // are red so they still show, and a star's are left out.
+    QTest::newRow("picture") << false << QColor(0, 0, 255) << QColor(Qt::white);
+    QTest::newRow("picture on white") << false << QColor(Qt::white) << QColor(255, 0, 0);
+    QTest::newRow("star") << true << QColor(0, 0, 255) << QColor(Qt::white);
+    QTest::newRow("star on white") << true << QColor(Qt::white) << QColor();
+}
+
+void TestTextDrawing::iconTextureLines()
+{
+    QFETCH(bool, star);
+    QFETCH(QColor, seal);
+    QFETCH(QColor, lines);
+
+    PrimitiveSeal s;
+    s.SetColor(seal);
+    s.sealIcon.bStar = star;
+    s.sealIcon.image = blackPicture(20);
+    s.sealIcon.setWenXianNum(4);
+    RecordingDevice dev;
+    QPainter p(&dev);
+    s.DrawSealIcon(&p, nullptr);
+    p.end();
+    QList<RecordedCall> strokes;
+    for (const RecordedCall& c : dev.calls(RecordedCall::Path))
+        if (isStroke(c) && c.pen.widthF() == 8)
+            strokes.append(c);
+    if (!lines.isValid()) {
+        QVERIFY(strokes.isEmpty());
+        return;
+    }
+    QCOMPARE(strokes.size(), 1);
+    QCOMPARE(strokes[0].pen.color(), lines);
 }
 
 SEAL_TEST_MAIN(TestTextDrawing)
