@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/CSealBase.h"
+#include "model/SealDrawingGeometry.h"
 #include "model/SealFactory.h"
 #include "model/SealInkEffects.h"
 #include "model/SealPlatform.h"
@@ -175,6 +176,42 @@ int main(int argc, char* argv[])
         const double fill = timeIt([&] { canvas.fill(Qt::white); });
         std::printf("vector drawing at %3d dpi (%d x %d px, %d glyphs): %.3f ms; fill alone %.3f ms\n", dpi,
                     canvas.width(), canvas.height(), glyphCount(*seal), draw, fill);
+    }
+
+    // Where the vector time goes: the seal built up element by element.
+    {
+        std::unique_ptr<CSealBase> part(makeSeal());
+        CWenZi* text = part->getDiYiWenZi();
+        CBianMa* code = part->getSealBianMa();
+        const QString name = text->text, digits = code->text;
+        text->text.clear();
+        code->text.clear();
+        part->SetHasIcon(false);
+        for (int dpi : {96, 600}) {
+            QImage canvas = canvasFor(*part, dpi);
+            std::printf("  %3d dpi:", dpi);
+            text->text.clear();
+            code->text.clear();
+            part->SetHasIcon(false);
+            std::printf(" frame %.3f ms", timeIt([&] { drawAt(*part, canvas, dpi); }));
+            text->text = name;
+            std::printf(", + ring text %.3f ms", timeIt([&] { drawAt(*part, canvas, dpi); }));
+            code->text = digits;
+            std::printf(", + code ring %.3f ms", timeIt([&] { drawAt(*part, canvas, dpi); }));
+            part->SetHasIcon(true);
+            std::printf(", + star %.3f ms\n", timeIt([&] { drawAt(*part, canvas, dpi); }));
+        }
+    }
+
+    {
+        // The code ring is laid out anew at every drawing, from a working text.
+        const CBianMa& code = *seal->getSealBianMa();
+        const double layout = timeIt([&] {
+            CWenZi work = CWenZi::standard();
+            setUpCodeRingText(work, code, seal->mainKuang);
+            work.InitWenZiPtArr();
+        });
+        std::printf("code ring layout alone (%d glyphs): %.3f ms\n", int(code.text.size()), layout);
     }
 
     seal->SetNoice(20);

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -10,6 +11,32 @@
 
 #include "model/CSealBase.h"
 #include "model/SealDrawingGeometry.h"
+
+namespace {
+
+// The outline of one character standing on its anchor with its descent. Outlines are kept
+// between drawings: asking the font engine for one costs more than filling it on screen, and
+// every repaint of a page draws the same few characters of each seal again. The key holds
+// every font attribute, so only a change of the installed fonts during a run could make an
+// entry stale.
+QPainterPath glyphOutline(const QFont& font, const QString& ch)
+{
+    static QHash<QString, QPainterPath> cache;
+    const QString key = font.key() + QChar(0) + ch;
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() >= 4096)
+        cache.clear(); // a bound, not a policy: real pages use far fewer
+    QPainterPath path;
+    path.addText(0, 0, font, ch);
+    path.translate(0, -QFontMetrics(font).descent());
+    path.setFillRule(Qt::WindingFill);
+    cache.insert(key, path);
+    return path;
+}
+
+} // namespace
 
 void CSealBase::DrawSealText(QPainter* p, CWenZi& text, const QBrush* brush)
 {
@@ -31,13 +58,9 @@ void CSealBase::DrawSealText(QPainter* p, CWenZi& text, const QBrush* brush)
         const QTransform t = p->transform();
         p->save();
         font.setPixelSize(box.pixelSize);
-        const int descent = QFontMetrics(font).descent();
-        QPainterPath path;
-        path.addText(0, 0, font, text.GetAt(i));
-        p->setTransform(box.local * t);
         // The glyph stands on its anchor with its descent, so the anchor is its bottom edge.
-        path.translate(0, -descent);
-        path.setFillRule(Qt::WindingFill);
+        const QPainterPath path = glyphOutline(font, text.GetAt(i));
+        p->setTransform(box.local * t);
 
         QPen pen(ink, box.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
         if (brush)
