@@ -97,6 +97,8 @@ private slots:
     void codeRingBox();
     void diamondCodeRing_data();
     void diamondCodeRing();
+    void codeRingFollowsEllipse_data();
+    void codeRingFollowsEllipse();
     void codeOnFrameLineIsWhite_data();
     void codeOnFrameLineIsWhite();
     void starPoints();
@@ -447,6 +449,51 @@ void TestTextDrawing::diamondCodeRing()
         const double step = 200 + 250;
         QVERIFY(std::abs(QPointF::dotProduct(d, along) - (firstAlong + i * step)) < 1e-3);
     }
+}
+
+void TestTextDrawing::codeRingFollowsEllipse_data()
+{
+    QTest::addColumn<bool>("onFrame");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<QColor>("ink");
+
+    // A 40 mm circle with a 1 mm band; 2 mm glyphs stand inside their ring with their bottom
+    // on it, so their middles lie 1 mm further in.
+    QTest::newRow("on the frame line") << true << 1900.0 << QColor(Qt::white);
+    QTest::newRow("inside, 0.5 mm off") << false << 1900.0 - 150 << QColor(0, 0, 255);
+}
+
+void TestTextDrawing::codeRingFollowsEllipse()
+{
+    QFETCH(bool, onFrame);
+    QFETCH(double, radius);
+    QFETCH(QColor, ink);
+
+    PrimitiveSeal seal(QPointF(0, 0), QColor(0, 0, 255));
+    seal.mainKuang = CKuang(40, 40, 1, KUANG_ELLIPSE, 0);
+    const CBianMa code("宋体", "3301000012345", 1.5, 2, 28, 0.5, 120, 0, onFrame, false, false, false);
+    RecordingDevice dev;
+    QPainter p(&dev);
+    seal.DrawBianMa(&p, code, nullptr);
+    p.end();
+
+    const QList<RecordedCall> glyphs = dev.calls(RecordedCall::Path);
+    QCOMPARE(glyphs.size(), 13);
+    double sum = 0, lo = 360, hi = -360;
+    for (const RecordedCall& g : glyphs) {
+        QCOMPARE(g.brush.color(), ink);
+        const QPointF c = g.deviceBounds().center();
+        QVERIFY2(std::abs(std::hypot(c.x(), c.y()) - radius) < 60,
+                 qPrintable(QString::number(std::hypot(c.x(), c.y()))));
+        const double a = std::atan2(c.y(), c.x()) * 180 / M_PI;
+        sum += a;
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+    }
+    // Over the bottom of the ring, 120 degrees less a glyph, turned 1 degree anticlockwise.
+    QVERIFY2(std::abs(sum / glyphs.size() - 89) < 0.4, qPrintable(QString::number(sum / glyphs.size())));
+    QVERIFY2(std::abs((hi - lo) - 115.5) < 3, qPrintable(QString::number(hi - lo)));
+    QVERIFY(seal.bYangSeal);
 }
 
 void TestTextDrawing::codeOnFrameLineIsWhite_data()
