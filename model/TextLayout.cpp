@@ -19,6 +19,15 @@ constexpr int kMaxRombergRows = 16;
 constexpr int kMinRombergRows = 3;
 constexpr int kMaxNewtonSteps = 100;
 
+// A tolerance finer than doubles can resolve at the arc's own size is never met: a huge
+// ellipse from a file, or a tolerance of 0, would run every refinement there is. No arc is
+// asked for more than 13 significant digits.
+double reachableTolerance(double eps, double size)
+{
+    const double floor = 1e-13 * std::fabs(size);
+    return eps >= floor ? eps : floor;
+}
+
 double arcSpeed(double a, double b, double t)
 {
     const double s = std::sin(t), c = std::cos(t);
@@ -46,7 +55,7 @@ double rombergArc(double a, double b, double t1, double t2, double eps)
             cur[k] = (pow4 * cur[k - 1] - prev[k - 1]) / (pow4 - 1);
         }
         result = cur[m];
-        if (m >= kMinRombergRows && std::fabs(prev[m - 1] - cur[m]) <= eps)
+        if (m >= kMinRombergRows && std::fabs(prev[m - 1] - cur[m]) <= reachableTolerance(eps, cur[m]))
             break;
         for (int k = 0; k <= m; ++k)
             prev[k] = cur[k];
@@ -122,7 +131,8 @@ void CaculateArcToaf2(double a, double b, double s, double t1, double t2, double
     const double len = rombergArc(a, b, t1, t, eps);
     double err = len - s;
     double lastChange = len;
-    for (int step = 0; step < kMaxNewtonSteps && std::fabs(err) > eps; ++step) {
+    const double tol = reachableTolerance(eps, L);
+    for (int step = 0; step < kMaxNewtonSteps && std::fabs(err) > tol; ++step) {
         t = t - err / arcSpeed(a, b, t);
         const double newErr = rombergArc(a, b, t1, t, eps) - s;
         const double change = std::fabs(std::fabs(err) - std::fabs(newErr));

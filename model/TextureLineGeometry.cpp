@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/EllipseArc.h"
+#include "model/SealStreamUtil.h"
 #include "model/SealTypes.h"
 
 namespace {
@@ -21,7 +22,7 @@ double nonNeg(double v)
 
 int cappedTextureLineCount(int n)
 {
-    return std::clamp(n, 0, kMaxTextureLines);
+    return std::clamp(n, 0, kMaxTextureLineCount);
 }
 
 int texturePositionDraw(int u)

@@ -7,9 +7,8 @@
 // by arc length from a fixed starting point, and the bend of a curved line. Scene units
 // (0.01 mm) around the seal centre, y downward.
 
-// Counts come from files and spin boxes; more lines than this would not be told apart and
-// would only stall the drawing.
-constexpr int kMaxTextureLines = 10000;
+// Counts beyond the editor's range (kMaxTextureLineCount) come only from code that writes
+// the fields directly; they are drawn as that many lines rather than stalling the drawing.
 int cappedTextureLineCount(int n);
 
 // Derived forms of one sealRand() draw: a position 0..10 along a step, and an icon draw 1..8.

@@ -387,6 +387,7 @@ void TestFrameGeometry::sealOnImage()
         p.scale(0.25, 0.25);
         seal.DrawMainKuang(&p, nullptr);
         seal.DrawNeiKuang(&p, CChenLine(0.4, 0.6), nullptr);  // band from 1.6 to 2.0 mm in
+        seal.DrawChenXian(&p, CChenLine(0.3, 3), nullptr);    // band from 4.0 to 4.3 mm in
         seal.DrawZhuanLun(&p, CZhuanLun(0.4, 20, 6, 0, 0, 0, false, false), nullptr);
     }
     const QRgb ink = qRgb(255, 0, 0), paper = qRgb(255, 255, 255);
@@ -398,6 +399,8 @@ void TestFrameGeometry::sealOnImage()
     QCOMPARE(at(-21, 5), rgb(paper));                 // outside the frame
     QCOMPARE(at(-12, 10), rgb(face));                 // the face
     QCOMPARE(at(-18.2, 5), rgb(line));                // the inner frame
+    QCOMPARE(at(-17, 5), rgb(face));                  // between inner frame and liner
+    QCOMPARE(at(-15.85, 5), rgb(line));               // the liner
     QCOMPARE(at(-5, 3), rgb(line));                   // the rotary window's lower edge
     QCOMPARE(at(10, 0), rgb(line));                   // its right side
     QCOMPARE(at(-5, 0), rgb(face));                   // inside the window

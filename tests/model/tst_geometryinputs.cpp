@@ -11,6 +11,7 @@
 #include "model/EllipseArc.h"
 #include "model/FrameGeometry.h"
 #include "model/SealPlatform.h"
+#include "model/SealStreamUtil.h"
 #include "model/TextureLineGeometry.h"
 #include "support/SealTestMain.h"
 
@@ -130,17 +131,19 @@ void TestGeometryInputs::returnsUsableValues_data()
         return true;
     });
 
-    QTest::newRow("frame lines 2^31 - 1") << frameLines(KUANG_RECT, 20, 20, 1, INT_MAX, true, kMaxTextureLines, kMaxTextureLines);
+    QTest::newRow("frame lines 2^31 - 1") << frameLines(KUANG_RECT, 20, 20, 1, INT_MAX, true, kMaxTextureLineCount, kMaxTextureLineCount);
     QTest::newRow("elliptic frame lines 2^31 - 1")
-        << frameLines(KUANG_ELLIPSE, 30, 40, 1, INT_MAX, false, kMaxTextureLines, kMaxTextureLines);
+        << frameLines(KUANG_ELLIPSE, 30, 40, 1, INT_MAX, false, kMaxTextureLineCount, kMaxTextureLineCount);
+    QTest::newRow("huge elliptic frame") << frameLines(KUANG_ELLIPSE, 1e18, 1.5e18, 1e17, kMaxTextureLineCount, false,
+                                                       kMaxTextureLineCount, kMaxTextureLineCount);
     QTest::newRow("frame lines negative") << frameLines(KUANG_RECT, 20, 20, 1, INT_MIN, true, 0, 0);
     for (KUANG_TYPE type : {KUANG_RECT, KUANG_QIE_RECT, KUANG_YUAN_RECT, KUANG_ELLIPSE, KUANG_LINGXING, KUANG_SANJIAO}) {
         QTest::addRow("frame %d width 0", int(type)) << frameLines(type, 20, 0, 1, 8, false, 0, 0);
         QTest::addRow("frame %d height 0", int(type)) << frameLines(type, 0, 20, 1, 8, false, 0, 0);
         QTest::addRow("frame %d band wider than it", int(type)) << frameLines(type, 20, 20, 15, 8, false, 8, 8);
     }
-    QTest::newRow("icon lines 2^31 - 1") << iconLines(false, 5, 5, INT_MAX, kMaxTextureLines, kMaxTextureLines + 1);
-    QTest::newRow("straight icon lines 2^31 - 1") << iconLines(true, 5, 5, INT_MAX, kMaxTextureLines, kMaxTextureLines + 1);
+    QTest::newRow("icon lines 2^31 - 1") << iconLines(false, 5, 5, INT_MAX, kMaxTextureLineCount, kMaxTextureLineCount + 1);
+    QTest::newRow("straight icon lines 2^31 - 1") << iconLines(true, 5, 5, INT_MAX, kMaxTextureLineCount, kMaxTextureLineCount + 1);
     QTest::newRow("icon width 0") << iconLines(false, 0, 5, 3, 0, 1);
     QTest::newRow("straight icon height 0") << iconLines(true, 5, 0, 3, 0, 1);
 
