@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "model/CSealBase.h"
 #include "model/SealDrawingGeometry.h"
 #include "model/SealFactory.h"
@@ -29,19 +30,9 @@ namespace {
 
 int g_reps = 50;
 
-// Median time of one run in milliseconds.
 double timeIt(const std::function<void()>& run)
 {
-    run(); // warm caches and lazy layouts
-    std::vector<double> ms;
-    for (int i = 0; i < g_reps; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return medianMs(g_reps, run);
 }
 
 // An image that holds the seal's item rectangle at dpi, and a painter mapping scene units.
@@ -154,12 +145,10 @@ void glyphFigures(CSealBase& seal, int dpi)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessSet();
     QApplication app(argc, argv);
     installSealFontSubstitutions();
-    if (argc > 1)
-        g_reps = std::max(1, atoi(argv[1]));
+    g_reps = repetitionsFromArgs(argc, argv, g_reps);
 
     std::unique_ptr<CSealBase> seal(makeSeal());
     if (!seal) {

@@ -46,6 +46,18 @@ void CMyScene::addItemOnTop(QGraphicsItem* item)
     layerOrder.prepend(item);
 }
 
+void CMyScene::addItemsOnTop(const QList<QGraphicsItem*>& items)
+{
+    layerItems();
+    // Each item added and put in front keeps the order reconciled for the next one.
+    for (QGraphicsItem* item : items) {
+        if (!item || item->scene() == this)
+            continue;
+        addItem(item);
+        layerOrder.prepend(item);
+    }
+}
+
 void CMyScene::setLayerOrder(const QList<QGraphicsItem*>& order)
 {
     // Qt stacks an item added later above the earlier ones, so adding from the last to the

@@ -39,6 +39,9 @@ public:
     QList<QGraphicsItem*> layerItems() const;
     // Adds the item at layer 0.
     void addItemOnTop(QGraphicsItem* item);
+    // Adds the items in list order as addItemOnTop does, reconciling the order once: opening a
+    // page of a thousand seals must not reconcile a thousand times.
+    void addItemsOnTop(const QList<QGraphicsItem*>& items);
     // Makes order the layer order; it holds the top-level items the page is to have, which may
     // include items now out of the page. The stacking Qt itself keeps is rebuilt to match.
     void setLayerOrder(const QList<QGraphicsItem*>& order);

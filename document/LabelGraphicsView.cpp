@@ -218,15 +218,15 @@ int LabelGraphicsView::setItemLayer(QGraphicsItem* item, int n)
 
 void LabelGraphicsView::addSealItems(QList<QGraphicsItem*>& list)
 {
-    bool added = false;
+    QList<QGraphicsItem*> adding;
     for (QGraphicsItem* item : std::as_const(list)) {
         if (!item || item->scene() == &scene)
             continue;
         item->setFlags(item->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
-        scene.addItemOnTop(item);
-        added = true;
+        adding.append(item);
     }
-    if (added)
+    scene.addItemsOnTop(adding);
+    if (!adding.isEmpty())
         emit OperateFinish(OP_DOC_CHANGED);
 }
 

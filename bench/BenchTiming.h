@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QtGlobal>
+
+#include <cstdlib>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// Median time of one run in milliseconds, after one run that warms caches and lazy layouts.
+inline double medianMs(int reps, const std::function<void()>& run)
+{
+    run();
+    std::vector<double> ms;
+    for (int i = 0; i < std::max(1, reps); ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// Benchmarks run without a display unless a platform is asked for; call before QApplication.
+inline void useOffscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The repetitions given as the first argument, or the fallback.
+inline int repetitionsFromArgs(int argc, char* argv[], int fallback)
+{
+    return argc > 1 ? std::max(1, std::atoi(argv[1])) : fallback;
+}
