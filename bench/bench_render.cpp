@@ -209,6 +209,12 @@ int main(int argc, char* argv[])
     const double rasterFill = timeIt([&] { same.fill(Qt::white); });
     std::printf("blur raster at %d dpi (%d x %d px, noise and smear included): %.3f ms; fill alone %.3f ms\n",
                 kSealRasterDpi, seal->sealImg.width(), seal->sealImg.height(), raster, rasterFill);
+    const QImage rendered = seal->sealImg;
+    const double noise = timeIt([&] {
+        seal->sealImg = rendered.copy();
+        seal->AddNoiceImage();
+    });
+    std::printf("  of which noise and smear at level 20: %.3f ms\n", noise);
     seal->SetNoice(0);
 
     std::printf("glyphs of the ring text alone:\n");

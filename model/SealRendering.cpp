@@ -94,18 +94,22 @@ void CSealBase::InitSealImg(int resolution, QColor background)
     noice = 0;
     sealImg = QImage();
     const SealRasterGeometry g = sealRasterGeometry(GetSealRect(), resolution);
-    if (g.ok)
-        sealImg = QImage(g.size, QImage::Format_ARGB32);
-    if (!sealImg.isNull()) {
-        sealImg.fill(background);
-        sealImg.setDotsPerMeterX(g.dotsPerMeter);
-        sealImg.setDotsPerMeterY(g.dotsPerMeter);
-        QPainter painter(&sealImg);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setViewport(g.viewport);
-        painter.setWindow(g.window);
-        DrawObject(&painter);
-        painter.end();
+    if (g.ok) {
+        // Painting into a premultiplied image is several times faster than into the plain
+        // ARGB32 the cache keeps; its backgrounds are opaque, so the conversion loses nothing.
+        QImage canvas(g.size, QImage::Format_ARGB32_Premultiplied);
+        if (!canvas.isNull()) {
+            canvas.fill(background);
+            canvas.setDotsPerMeterX(g.dotsPerMeter);
+            canvas.setDotsPerMeterY(g.dotsPerMeter);
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setViewport(g.viewport);
+            painter.setWindow(g.window);
+            DrawObject(&painter);
+            painter.end();
+            sealImg = canvas.convertToFormat(QImage::Format_ARGB32);
+        }
     }
     noice = saved;
     if (sealImg.isNull())
