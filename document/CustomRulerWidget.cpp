@@ -23,6 +23,11 @@ CustomRulerWidget::CustomRulerWidget(LabelGraphicsView* view, QWidget* parent, Q
         setMinimumWidth(thickness);
 }
 
+float CustomRulerWidget::getScale() const
+{
+    return view ? view->getScale() : scale;
+}
+
 void CustomRulerWidget::setScale(float f)
 {
     scale = f;

@@ -19,7 +19,8 @@ public:
     CustomRulerWidget(LabelGraphicsView* view, QWidget* parent, Qt::Orientation orientation);
     ~CustomRulerWidget() override = default;
 
-    float getScale() const { return scale; }
+    // The view's zoom when there is a view: the click-zoom tools change it there directly.
+    float getScale() const;
     void setScale(float f);
     // The ruler looks the same with and without the page view; it only repaints.
     void setPageView(bool b);
@@ -53,5 +54,5 @@ private:
     QPointF mousePos = QPointF(-1, -1);  // scene units
     LabelGraphicsView* view;          // not owned
     Qt::Orientation orient;
-    float scale = 1.0f;               // zoom factor, kept for getScale
+    float scale = 1.0f;               // zoom factor, kept for getScale when there is no view
 };

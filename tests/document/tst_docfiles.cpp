@@ -13,6 +13,7 @@
 #include "document/CMyMdiSubWindow.h"
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
+#include "model/SealFactory.h"
 #include "support/CRingTestSeal.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SealTestMain.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-constexpr int kKind = SEAL_YUANG;
+// Borrowed for the ring seal; the round company seal (kind 24) stays the program's own.
+constexpr int kKind = SEAL_SHULIANGZIF;
 
 CRingTestSeal* ring(QPointF centreMm, QColor colour)
 {
@@ -77,8 +79,11 @@ void buildPage(CMyMdiSubWindow& win)
     blue->getDiYiWenZi()->text = QStringLiteral("第二枚");
     auto* group = new CZhuHeSeal;
     group->addToGroup({ring(QPointF(120, 60), QColor(0, 128, 0)), ring(QPointF(150, 70), QColor(0, 0, 0))});
-    // Each added item enters at layer 0: the group ends on top, the red ring at the bottom.
-    addItems(win, {red, blue, group});
+    // A real kind with its texts laid out, under the rings.
+    auto* company = dynamic_cast<CSealBase*>(createSeal(SEAL_YUANG));
+    company->SetCenterPt(QPointF(100, 120));
+    // Each added item enters at layer 0: the group ends on top, the company seal at the bottom.
+    addItems(win, {company, red, blue, group});
 }
 
 QByteArray templateHeader()
@@ -142,7 +147,7 @@ void TestDocFiles::roundTripKeepsItemsLayersAndGroups()
         QVERIFY(dialogs.questions.isEmpty());  // saved: closing asks nothing
         QTRY_VERIFY(!alive);
     }
-    QCOMPARE(before.size(), 3);
+    QCOMPARE(before.size(), 4);
     QVERIFY(before.first().startsWith(QStringLiteral("group")));
 
     CMyMdiSubWindow reopened;
@@ -166,6 +171,9 @@ void TestDocFiles::roundTripKeepsItemsLayersAndGroups()
     const QPointF crossing(5750, 5000 - 100 * std::sqrt(20.4 * 20.4 - 7.5 * 7.5));
     const QPoint px(int(2 + (crossing.x() - b.x()) * 150 / 2540), int(2 + (crossing.y() - b.y()) * 150 / 2540));
     QCOMPARE(QColor(again.pixel(px)), QColor(0, 0, 255));
+    // The company seal is drawn too: its frame band crosses the line through its centre.
+    const QPoint band(int(2 + (7960 - b.x()) * 150 / 2540), int(2 + (12000 - b.y()) * 150 / 2540));
+    QCOMPARE(QColor(again.pixel(band)), QColor(255, 0, 0));
 }
 
 void TestDocFiles::emptyFilesHaveExactBytes()

@@ -223,6 +223,9 @@ void TestDocWindow::relaysAndZoomBounds()
         QCOMPARE(win.verticalRuler()->getScale(), kept);
     }
     QCOMPARE(viewChanged.size(), 1 + zooms.size());
+    // The click-zoom tools set the canvas directly; the document reads the zoom back from it.
+    win.getView()->setScale(2.0f);
+    QCOMPARE(win.getViewScale(), 2.0f);
     win.OnPressViewCmd(VC_NORMAL);
     QCOMPARE(win.getViewScale(), 1.0f);
     QCOMPARE(win.getView()->getScale(), 1.0f);
