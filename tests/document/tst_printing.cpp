@@ -269,6 +269,7 @@ private slots:
     void resolutionImageOfASelection();
     void fittedPixmapOfASelection();
     void imageLimits();
+    void embossedSealFirstGivesItsPicture();
     void pageIsPrintedAtTrueSize_data();
     void pageIsPrintedAtTrueSize();
 
@@ -418,6 +419,25 @@ void TestPrinting::imageLimits()
     QVERIFY(win.selectedItemsToImg(2000000000, true, false).isNull());
     QVERIFY(win.selectedItemsToImg(100000, 100000, true, false).isNull());
     QVERIFY(win.selectedItemsToImg(-5, 120, true, false).isNull());
+}
+
+void TestPrinting::embossedSealFirstGivesItsPicture()
+{
+    CMyMdiSubWindow win;
+    CSealBase* seal = ring(QPointF(50, 50), Qt::red);
+    seal->bEmboss = true;
+    QImage picture(33, 17, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 20, 30));
+    seal->sealIcon.image = picture;
+    addSelected(win, {seal});
+    QCOMPARE(win.selectedItemsToImg(120, 120, true, false).size(), QSize(33, 17));
+
+    // Behind a group (at layer 0, so first in layer order) the seal is drawn like any other.
+    auto* group = new CZhuHeSeal;
+    group->addToGroup({ring(QPointF(100, 50), Qt::blue)});
+    addSelected(win, {group});
+    QCOMPARE(win.getSelectedItems().first(), group);
+    QCOMPARE(win.selectedItemsToImg(120, 120, true, false).size(), QSize(120, 120));
 }
 
 void TestPrinting::pageIsPrintedAtTrueSize_data()
