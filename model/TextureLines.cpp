@@ -197,7 +197,10 @@ void CIcon::DrawWenXian(QPainter* p, QColor colour)
     if (!(width > 0))
         return;
     const double w = 100 * dWidth, h = 100 * dHeight;
-    p->setClipRect(QRectF(-w / 2, -h / 2, w, h), Qt::ReplaceClip);
+    // Clip to the icon's box within whatever clip the caller set (a print band, an exposed
+    // region), and give the caller its own clip back afterwards.
+    p->save();
+    p->setClipRect(QRectF(-w / 2, -h / 2, w, h), p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     p->strokePath(wenXianPath, QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    p->setClipping(false);
+    p->restore();
 }

@@ -306,18 +306,24 @@ void TestTextureLines::iconDrawingClipsToItsBox()
     icon.iWenXianNum = 3;
     RecordingDevice dev;
     QPainter p(&dev);
-    p.setClipRect(QRect(0, 0, 10, 10));
     icon.DrawWenXian(&p, Qt::white);  // the path is empty: generated here
     QCOMPARE(sealRandDraws(), quint64(4));
     QVERIFY(!p.hasClipping());
+    // A clip the caller set stays in force afterwards, and the lines stay inside it.
+    p.setClipRect(QRect(0, 0, 10, 10));
+    icon.DrawWenXian(&p, Qt::white);
+    QVERIFY(p.hasClipping());
+    QCOMPARE(p.clipBoundingRect(), QRectF(0, 0, 10, 10));
     icon.dWenXianWidth = 0;
     icon.DrawWenXian(&p, Qt::white);  // generated, but too thin to draw
     p.end();
 
     const QList<RecordedCall> calls = dev.calls();
-    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.size(), 2);
     QVERIFY(calls[0].clipping);
     QCOMPARE(calls[0].clipPath.boundingRect(), QRectF(-250, -250, 500, 500));
+    QVERIFY(calls[1].clipping);
+    QCOMPARE(calls[1].clipPath.boundingRect(), QRectF(0, 0, 10, 10));
     QCOMPARE(calls[0].pen.widthF(), 8.0);
     QCOMPARE(calls[0].pen.capStyle(), Qt::SquareCap);
     QCOMPARE(calls[0].pen.color(), QColor(Qt::white));
