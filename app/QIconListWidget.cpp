@@ -1,0 +1,65 @@
+#include "app/QIconListWidget.h"
+
+#include <QAction>
+
+#include "model/CIcon.h"
+#include "model/CSealBase.h"
+#include "model/SealFactory.h"
+
+QIconListWidget::QIconListWidget(QWidget* parent) : QMyListWidgetBase(parent)
+{
+    // Rows leave this list only through the library drag, which carries an image element.
+    setDragEnabled(false);
+    useAct = addMenuAction(tr("使用该徽标\tCtrl+U"), "OnUseIcon()");
+    useAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    delAct = addMenuAction(tr("删除选定扩展徽标\tCtrl+E"), "OnDelIcon()");
+    delAllAct = addMenuAction(tr("删除所有扩展徽标"), "OnDelAllIcon()");
+    closeAct = addMenuAction(tr("关闭徽标集(&I)"), "OnCloseBar()");
+}
+
+QString QIconListWidget::builtinThumbnailPath(int row)
+{
+    return QStringLiteral(":/icon/rc/icon/%1.gif").arg(2000 + row);
+}
+
+QString QIconListWidget::builtinPicturePath(int row)
+{
+    return QStringLiteral(":/icon/rc/icon/%1.gif").arg(3000 + row);
+}
+
+QString QIconListWidget::picturePath(int row) const
+{
+    if (row < 0 || row >= count())
+        return QString();
+    return row < kBuiltinIcons ? builtinPicturePath(row) : rowPath(row);
+}
+
+QList<QGraphicsItem*> QIconListWidget::getCurItem()
+{
+    const QString path = picturePath(currentRow());
+    if (path.isEmpty())
+        return {};
+    QGraphicsItem* made = createSeal(SEAL_IMAGE);
+    auto* element = dynamic_cast<CSealBase*>(made);
+    if (!element) {
+        delete made;
+        return {};
+    }
+    CIcon icon{QString()};
+    icon.setColorFromPen(true);
+    icon.bShow = true;
+    icon.bStar = false;
+    icon.LoadIconBmp(path);
+    element->SetSealIcon(icon);
+    return {element};
+}
+
+void QIconListWidget::updateMenuState()
+{
+    const int row = currentRow();
+    const bool userRow = row >= kBuiltinIcons;
+    useAct->setEnabled(curWindow && row >= 0);
+    delAct->setEnabled(userRow);
+    delAllAct->setEnabled(userRow);
+    closeAct->setEnabled(true);
+}

@@ -1,0 +1,112 @@
+#include "app/QMyListWidgetBase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArray>
+#include <QDataStream>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include "model/SealItemList.h"
+#include "app/SealDialogs.h"
+#include "model/SealPlatform.h"
+
+QMyListWidgetBase::QMyListWidgetBase(QWidget* parent) : QListWidget(parent), popMenu(new QMenu(this))
+{
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDragEnabled(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    setSpacing(4);
+    setViewMode(QListView::IconMode);
+    setMaximumWidth(220);
+    setIconSize(QSize(120, 120));
+    setUniformItemSizes(true);
+    setStyleSheet(QStringLiteral(
+        "QListWidget::item:hover{border:1px solid;border-color:rgb(0,0,255);}"
+        "QListWidget::item:selected{margin-top:3px;border:2px solid rgb(0,0,255);}"
+        "QListWidget::item{border:1px solid;border-color:rgb(181,164,11);}"));
+}
+
+QString QMyListWidgetBase::rowPath(int row) const
+{
+    const QListWidgetItem* it = item(row);
+    return it ? it->data(PathRole).toString() : QString();
+}
+
+QAction* QMyListWidgetBase::addMenuAction(const QString& text, const char* barSlot)
+{
+    auto* action = new QAction(text, this);
+    popMenu->addAction(action);
+    // The entries are the bar's commands; a list standing alone (tests) has nothing to run.
+    QWidget* bar = parentWidget();
+    const QByteArray slot = QMetaObject::normalizedSignature(barSlot);
+    if (bar && bar->metaObject()->indexOfSlot(slot.constData()) >= 0)
+        connect(action, SIGNAL(triggered()), bar, QByteArray("1" + slot).constData());
+    return action;
+}
+
+void QMyListWidgetBase::runContextMenu(QMouseEvent* event)
+{
+    setCurrentItem(itemAt(event->position().toPoint()));
+    updateMenuState();
+    SealDialogs::instance().execMenu(popMenu, event->globalPosition().toPoint());
+}
+
+QList<QGraphicsItem*> QMyListWidgetBase::getCurItem()
+{
+    return {};
+}
+
+void QMyListWidgetBase::performDrag()
+{
+    const QList<QGraphicsItem*> items = getCurItem();
+    if (items.isEmpty())
+        return;
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        s.setVersion(kSealStreamVersion);
+        s << items;
+    }
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("LibItem"), bytes);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    execDrag(drag);
+    drag->deleteLater();
+    // The drop target built its own items from the bytes.
+    qDeleteAll(items);
+}
+
+void QMyListWidgetBase::execDrag(QDrag* drag)
+{
+    drag->exec(Qt::CopyAction);
+}
+
+void QMyListWidgetBase::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        runContextMenu(event);
+    if (event->button() == Qt::LeftButton) {
+        const QPoint pos = event->position().toPoint();
+        if (itemAt(pos))
+            startPos = pos;
+    }
+    QAbstractItemView::mousePressEvent(event);
+}
+
+void QMyListWidgetBase::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton) {
+        const QPoint pos = event->position().toPoint();
+        if ((pos - startPos).manhattanLength() >= QApplication::startDragDistance())
+            performDrag();
+    }
+    QListView::mouseMoveEvent(event);
+}
+
+void QMyListWidgetBase::startDrag(Qt::DropActions)
+{
+}
