@@ -1,6 +1,47 @@
 #include "app/CJiHeBar.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidgetItem>
+#include <QPixmap>
 #include <QTabWidget>
+
+#include "app/QIconListWidget.h"
+#include "app/QSealSysWidget.h"
+#include "app/QSealTmpListWidget.h"
+#include "app/SealDialogs.h"
+#include "app/SealLibraryFile.h"
+#include "model/CSealBase.h"
+#include "model/SealFactory.h"
+#include "model/SealPlatform.h"
+
+namespace {
+
+QString libraryFolder(const char* name)
+{
+    return QDir(sealProgramDir()).filePath(QString::fromLatin1(name));
+}
+
+// The plain files of a folder beside the program that match a pattern in any letter case,
+// sorted by name with letter case significant. A missing folder lists nothing.
+QFileInfoList listFolder(const char* name, const QString& pattern)
+{
+    return QDir(libraryFolder(name)).entryInfoList({pattern}, QDir::Files, QDir::Name);
+}
+
+// Removes a file the bar listed from `folder`. Only a file directly in that folder is touched;
+// one that is already gone counts as removed.
+bool removeListedFile(const QString& path, const QString& folder)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.dir() != QDir(folder))
+        return false;
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return QFile::remove(path);
+}
+
+}  // namespace
 
 CJiHeBar::CJiHeBar(QToolBar* parent) : QToolBar(parent)
 {
@@ -12,21 +53,77 @@ CJiHeBar::CJiHeBar(QToolBar* parent) : QToolBar(parent)
     setMinimumWidth(150);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
+    iconList = new QIconListWidget(this);
+    tmpList = new QSealTmpListWidget(this);
+    sysList = new QSealSysWidget(this);
+
     tabWidget = new QTabWidget(this);
     tabWidget->setMaximumWidth(185);
     tabWidget->setTabPosition(QTabWidget::East);
-    tabWidget->addTab(new QWidget(tabWidget), tr("徽标库"));
-    tabWidget->addTab(new QWidget(tabWidget), tr("扩展印章集"));
-    tabWidget->addTab(new QWidget(tabWidget), tr("系统印章集"));
+    tabWidget->addTab(iconList, tr("徽标库"));
+    tabWidget->addTab(tmpList, tr("扩展印章集"));
+    tabWidget->addTab(sysList, tr("系统印章集"));
     addWidget(tabWidget);
     tabWidget->setCurrentIndex(2);
+
+    loadIcons();
+    loadLib();
+    loadSysLib();
+
     // Connected after choosing the first tab, so the bar starts with its construction sizes.
     connect(tabWidget, &QTabWidget::currentChanged, this, &CJiHeBar::OnTabChange);
+    connect(iconList, &QListWidget::itemDoubleClicked, this, &CJiHeBar::onItemDoubleClicked);
+}
+
+void CJiHeBar::loadIcons()
+{
+    for (int r = 0; r < QIconListWidget::kBuiltinIcons; ++r) {
+        auto* row = new QListWidgetItem(iconList);
+        row->setIcon(QIcon(QPixmap::fromImage(loadSealPicture(QIconListWidget::builtinThumbnailPath(r)))));
+    }
+    for (const QFileInfo& file : listFolder("SealIcons", QStringLiteral("*.gif"))) {
+        auto* row = new QListWidgetItem(file.fileName(), iconList);
+        row->setData(QMyListWidgetBase::PathRole, file.filePath());
+        row->setIcon(QIcon(QPixmap::fromImage(loadSealPicture(file.filePath()))));
+    }
+}
+
+void CJiHeBar::loadLib()
+{
+    for (const QFileInfo& file : listFolder("SealLibs", QStringLiteral("*.kvzl"))) {
+        auto* row = new QListWidgetItem(file.fileName(), tmpList);
+        row->setData(QMyListWidgetBase::PathRole, file.filePath());
+        row->setIcon(getImgFromLibFile(file.filePath()));
+    }
+}
+
+void CJiHeBar::loadSysLib()
+{
+    for (int i = 0; i < QSealSysWidget::kRows; ++i) {
+        auto* row = new QListWidgetItem(sysList);
+        row->setIcon(createSealIcon(120, 120, QSealSysWidget::sealTypeOfRow(i)));
+    }
+}
+
+QIcon CJiHeBar::getImgFromLibFile(QString path)
+{
+    QPixmap preview;
+    if (!readSealLibFile(path, &preview, nullptr))
+        return QIcon();
+    return QIcon(preview);
+}
+
+QList<QGraphicsItem*> CJiHeBar::getlstFromLibFile(QString path)
+{
+    return QSealTmpListWidget::getlstFromLibFile(path);
 }
 
 void CJiHeBar::OnSubWindowActivated(CMyMdiSubWindow* doc)
 {
     curWindow = doc;
+    iconList->OnSubWindowActivated(doc);
+    tmpList->OnSubWindowActivated(doc);
+    sysList->OnSubWindowActivated(doc);
 }
 
 void CJiHeBar::showStyle(CJiHeBar::STYLE style)
@@ -72,14 +169,131 @@ void CJiHeBar::setVisible(bool visible)
     emit statusChange();
 }
 
+void CJiHeBar::OnUseIcon()
+{
+    if (!curWindow)
+        return;
+    auto* seal = dynamic_cast<CSealBase*>(curWindow->getCurSelectSingleSeal());
+    const QString path = iconList->picturePath(iconList->currentRow());
+    if (!seal || path.isEmpty())
+        return;
+    seal->sealIcon.setColorFromPen(true);
+    seal->sealIcon.bShow = true;
+    seal->sealIcon.bStar = false;
+    seal->sealIcon.LoadIconBmp(path);
+    // Also drops the seal's raster, which still shows the old icon.
+    curWindow->setDocModidy(true);
+    curWindow->updateView();
+}
+
+bool CJiHeBar::confirmDelete(const QString& text)
+{
+    return SealDialogs::instance().askYesNo(nullptr, QMessageBox::Question, tr("警告"), text);
+}
+
+void CJiHeBar::deleteRows(QListWidget* list, const QString& folder, int first, bool onlyOne)
+{
+    QStringList kept;
+    int row = first;
+    for (int left = onlyOne ? 1 : list->count() - first; left > 0; --left) {
+        const QString path = list->item(row)->data(QMyListWidgetBase::PathRole).toString();
+        if (removeListedFile(path, folder)) {
+            delete list->takeItem(row);
+        } else {
+            kept << path + tr("文件删除出错！");
+            ++row;
+        }
+    }
+    if (!kept.isEmpty())
+        SealDialogs::instance().showMessage(nullptr, QMessageBox::Warning, tr("警告"), kept.join(QLatin1Char('\n')));
+}
+
+void CJiHeBar::OnDelIcon()
+{
+    const int row = iconList->currentRow();
+    if (row < QIconListWidget::kBuiltinIcons)
+        return;
+    if (!confirmDelete(tr("确定要删除图符：") + iconList->item(row)->text() + tr("吗？")))
+        return;
+    deleteRows(iconList, libraryFolder("SealIcons"), row, true);
+}
+
+void CJiHeBar::OnDelAllIcon()
+{
+    if (!confirmDelete(tr("确定要删除全部扩展图符吗？")))
+        return;
+    deleteRows(iconList, libraryFolder("SealIcons"), QIconListWidget::kBuiltinIcons, false);
+}
+
+void CJiHeBar::OnDelTmp()
+{
+    const int row = tmpList->currentRow();
+    if (row < 0)
+        return;
+    if (!confirmDelete(tr("确定要删除模版：") + tmpList->item(row)->text() + tr("吗？")))
+        return;
+    deleteRows(tmpList, libraryFolder("SealLibs"), row, true);
+}
+
+void CJiHeBar::OnDelAllTmp()
+{
+    if (!confirmDelete(tr("确定要删除全部模版吗？")))
+        return;
+    deleteRows(tmpList, libraryFolder("SealLibs"), 0, false);
+}
+
 void CJiHeBar::OnCloseBar()
 {
     setVisible(false);
     emit statusChange();
 }
 
+void CJiHeBar::OnInsTmp()
+{
+    if (!curWindow || tmpList->currentRow() < 0)
+        return;
+    const QList<QGraphicsItem*> items = getlstFromLibFile(tmpList->rowPath(tmpList->currentRow()));
+    // A library that does not read cleanly inserts nothing, and leaves a pending placement be.
+    if (!items.isEmpty())
+        emit insertTempSeal(items);
+}
+
+void CJiHeBar::OnInsSysSeal()
+{
+    if (!curWindow)
+        return;
+    const int type = QSealSysWidget::sealTypeOfRow(sysList->currentRow());
+    if (!type)
+        return;
+    QGraphicsItem* made = createSeal(type);
+    auto* seal = dynamic_cast<CSealBase*>(made);
+    if (!seal) {
+        delete made;  // a kind not built yet
+        return;
+    }
+    seal->SetColor(curWindow->curColor);
+    emit insertTempSeal({seal});
+}
+
 void CJiHeBar::OnTabChange(int index)
 {
-    setMaximumWidth(index == 0 ? 140 : 350);
+    if (index == 0) {
+        setMaximumWidth(140);
+        iconList->setMaximumWidth(120);
+        tmpList->setMaximumWidth(120);
+        sysList->setMaximumWidth(120);
+        iconList->setIconSize(QSize(80, 80));
+    } else {
+        setMaximumWidth(350);
+        tmpList->setMaximumWidth(260);
+        sysList->setMaximumWidth(260);
+        tmpList->setIconSize(QSize(120, 120));
+    }
     emit statusChange();
+}
+
+void CJiHeBar::onItemDoubleClicked(QListWidgetItem*)
+{
+    if (tabWidget->currentIndex() == 0)
+        OnUseIcon();
 }
