@@ -208,14 +208,19 @@ void CJiHeBar::deleteRows(QListWidget* list, const QString& folder, int first, b
         SealDialogs::instance().showMessage(nullptr, QMessageBox::Warning, tr("警告"), kept.join(QLatin1Char('\n')));
 }
 
+void CJiHeBar::deleteCurrentRow(QListWidget* list, int firstUserRow, const QString& question,
+                                const QString& folder)
+{
+    const int row = list->currentRow();
+    if (row < firstUserRow || row < 0)
+        return;
+    if (confirmDelete(question + list->item(row)->text() + tr("吗？")))
+        deleteRows(list, folder, row, true);
+}
+
 void CJiHeBar::OnDelIcon()
 {
-    const int row = iconList->currentRow();
-    if (row < QIconListWidget::kBuiltinIcons)
-        return;
-    if (!confirmDelete(tr("确定要删除图符：") + iconList->item(row)->text() + tr("吗？")))
-        return;
-    deleteRows(iconList, libraryFolder("SealIcons"), row, true);
+    deleteCurrentRow(iconList, QIconListWidget::kBuiltinIcons, tr("确定要删除图符："), libraryFolder("SealIcons"));
 }
 
 void CJiHeBar::OnDelAllIcon()
@@ -227,12 +232,7 @@ void CJiHeBar::OnDelAllIcon()
 
 void CJiHeBar::OnDelTmp()
 {
-    const int row = tmpList->currentRow();
-    if (row < 0)
-        return;
-    if (!confirmDelete(tr("确定要删除模版：") + tmpList->item(row)->text() + tr("吗？")))
-        return;
-    deleteRows(tmpList, libraryFolder("SealLibs"), row, true);
+    deleteCurrentRow(tmpList, 0, tr("确定要删除模版："), libraryFolder("SealLibs"));
 }
 
 void CJiHeBar::OnDelAllTmp()

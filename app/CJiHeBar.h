@@ -72,6 +72,8 @@ private:
     // Removes the files of the rows from `first` on (or only `row` when `onlyOne`), each row
     // with its file; a file that stays keeps its row, and the user hears of it.
     void deleteRows(QListWidget* list, const QString& folder, int first, bool onlyOne);
+    // Deletes the current row and its file after asking, when it is a row the user added.
+    void deleteCurrentRow(QListWidget* list, int firstUserRow, const QString& question, const QString& folder);
 
     // A document may close before the bar hears of the next activation.
     QPointer<CMyMdiSubWindow> curWindow;

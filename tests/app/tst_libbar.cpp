@@ -172,39 +172,27 @@ QPoint emptySpot(QListWidget* list)
     return list->itemAt(p) ? QPoint() : p;
 }
 
-// The system list with its drags recorded instead of run.
-class RecordingSysList : public QSealSysWidget
+// A list with its drags recorded instead of run.
+template <class List>
+class Recording : public List
 {
 public:
-    RecordingSysList() : QSealSysWidget(nullptr)
+    Recording() : List(nullptr) {}
+    QList<QByteArray> drags;
+
+protected:
+    void execDrag(QDrag* drag) override { drags << drag->mimeData()->data(QStringLiteral("LibItem")); }
+};
+
+// The system list with its 24 rows.
+class RecordingSysList : public Recording<QSealSysWidget>
+{
+public:
+    RecordingSysList()
     {
         for (int i = 0; i < kRows; ++i)
             new QListWidgetItem(QString::number(i), this);
     }
-    QList<QByteArray> drags;
-
-protected:
-    void execDrag(QDrag* drag) override { drags << drag->mimeData()->data(QStringLiteral("LibItem")); }
-};
-
-class RecordingIconList : public QIconListWidget
-{
-public:
-    RecordingIconList() : QIconListWidget(nullptr) {}
-    QList<QByteArray> drags;
-
-protected:
-    void execDrag(QDrag* drag) override { drags << drag->mimeData()->data(QStringLiteral("LibItem")); }
-};
-
-class RecordingTmpList : public QSealTmpListWidget
-{
-public:
-    RecordingTmpList() : QSealTmpListWidget(nullptr) {}
-    QList<QByteArray> drags;
-
-protected:
-    void execDrag(QDrag* drag) override { drags << drag->mimeData()->data(QStringLiteral("LibItem")); }
 };
 
 QList<QGraphicsItem*> readDrag(const QByteArray& bytes)
@@ -481,7 +469,7 @@ private slots:
 
         // An icon travels as an image element; a stand-in kind plays it until that is built.
         ScopedTestSealKind image(SEAL_IMAGE);
-        RecordingIconList icons;
+        Recording<QIconListWidget> icons;
         for (int r = 0; r < 49; ++r)
             new QListWidgetItem(&icons);
         icons.item(48)->setData(QMyListWidgetBase::PathRole, folder.icon("b.gif"));
@@ -501,7 +489,7 @@ private slots:
             qDeleteAll(items);
         }
 
-        RecordingTmpList libs;
+        Recording<QSealTmpListWidget> libs;
         for (const char* name : {"T2.kvzl", "bad.kvzl"}) {
             auto* row = new QListWidgetItem(QLatin1String(name), &libs);
             row->setData(QMyListWidgetBase::PathRole, folder.lib(QLatin1String(name)));
