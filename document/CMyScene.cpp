@@ -1,11 +1,18 @@
 #include "document/CMyScene.h"
 
 #include <QGraphicsItem>
+#include <QLine>
 #include <QPainter>
 #include <QPen>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
+
+#include "document/CanvasGeometry.h"
+#include "elements/CZhuHeSeal.h"
+#include "model/CSealBase.h"
+#include "model/SealItemList.h"
 
 CMyScene::CMyScene()
 {
@@ -91,24 +98,102 @@ void CMyScene::setSelectRcKuang(QRectF r)
     update(QRectF());
 }
 
+namespace {
+const QColor kSurround(100, 100, 100);
+const QColor kPageBorder(0, 0, 205);
+const QColor kGrid(220, 220, 220);
+const QColor kSelectionFrame(100, 100, 100);
+const QColor kHandle(0, 0, 255);
+
+// Pens are in scene units: 10 units is 0.1 mm.
+QPen selectionFramePen()
+{
+    return QPen(kSelectionFrame, 10, Qt::DashLine);
+}
+} // namespace
+
 void CMyScene::drawSingleSelFlag(QPainter* painter, const QRectF& r)
 {
-    const QPointF points[8] = {r.topLeft(),     QPointF(r.center().x(), r.top()),
-                               r.topRight(),    QPointF(r.right(), r.center().y()),
-                               r.bottomRight(), QPointF(r.center().x(), r.bottom()),
-                               r.bottomLeft(),  QPointF(r.left(), r.center().y())};
     painter->save();
-    painter->setPen(QPen(QColor(0, 0, 255), 10, Qt::SolidLine));
+    painter->setPen(QPen(kHandle, 10, Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);
-    for (const QPointF& p : points)
-        painter->drawRect(QRectF(p.x() - 100, p.y() - 100, 200, 200));
+    for (const QPointF& p : selectionHandlePoints(r))
+        painter->drawRect(selectionHandleSquare(p));
     painter->restore();
 }
 
-void CMyScene::drawBackground(QPainter* painter, const QRectF&)
+void CMyScene::drawBackground(QPainter* painter, const QRectF& exposed)
 {
-    if (pageSize.width() > 0 && pageSize.height() > 0)
-        painter->fillRect(QRectF(QPointF(0, 0), pageSize), Qt::white);
+    const QRectF page(0, 0, pageSize.width(), pageSize.height());
+    QRectF area = exposed;
+    if (bPageView) {
+        painter->fillRect(exposed, kSurround);
+        const double left = std::max(exposed.left(), page.left());
+        const double top = std::max(exposed.top(), page.top());
+        const double right = std::min(exposed.right(), page.right());
+        const double bottom = std::min(exposed.bottom(), page.bottom());
+        area = QRectF(left, top, right - left, bottom - top);
+    }
+
+    painter->save();
+    // The white reaches 10 units past the page so the dotted border lies on white. An exposed
+    // part that misses the page gets no white and no grid: filling a reversed rectangle would
+    // paint the surround white.
+    const bool onPage = area.width() >= 0 && area.height() >= 0;
+    const QRectF white = area.adjusted(-10, -10, 10, 10);
+    if (onPage)
+        painter->fillRect(white, Qt::white);
+
+    if (!page.isEmpty()) {
+        painter->setPen(QPen(kPageBorder, 10, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(page);
+    }
+
+    if (onPage) {
+        // One device pixel wide at every zoom, over the border.
+        painter->setPen(QPen(kGrid, 0, Qt::SolidLine));
+        const int top = int(white.top()), bottom = int(white.bottom());
+        const int left = int(white.left()), right = int(white.right());
+        for (int x : gridLinePositions(white.left(), white.right()))
+            painter->drawLine(QLine(x, top, x, bottom));
+        for (int y : gridLinePositions(white.top(), white.bottom()))
+            painter->drawLine(QLine(left, y, right, y));
+    }
+    painter->restore();
 }
 
-void CMyScene::drawForeground(QPainter*, const QRectF&) {}
+QList<QGraphicsItem*> CMyScene::paintOrder() const
+{
+    // Layer 0 (the item added or brought to the top last) is painted last, so it lies on top.
+    QList<QGraphicsItem*> order = layerItems();
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+void CMyScene::drawForeground(QPainter* painter, const QRectF&)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    for (QGraphicsItem* item : paintOrder()) {
+        if (auto* seal = dynamic_cast<CSealBase*>(item))
+            seal->DrawObject(painter);
+        else if (auto* group = dynamic_cast<CZhuHeSeal*>(item))
+            group->drawObject(painter);
+    }
+
+    painter->setBrush(Qt::NoBrush);
+    // A handle dragged past the opposite edge turns the frame over; it is still the frame.
+    const QRectF frame = selectRcKuang.normalized();
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (frame.width() > 0 && frame.height() > 0) {
+        painter->setPen(selectionFramePen());
+        painter->drawRect(frame);
+    } else if (selected.size() == 1) {
+        drawSingleSelFlag(painter, selected.first()->boundingRect());
+    } else if (selected.size() > 1) {
+        painter->setPen(selectionFramePen());
+        painter->drawRect(getBround(selected));
+    }
+    painter->restore();
+}

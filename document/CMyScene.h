@@ -48,11 +48,13 @@ public:
 
     // The eight 2 mm handles round r, in the order the view hit-tests them.
     void drawSingleSelFlag(QPainter* painter, const QRectF& r);
+    // The top-level items in the order they are painted: the reverse of the layer order.
+    QList<QGraphicsItem*> paintOrder() const;
 
 protected:
-    // Painting of the canvas (surround, page, grid) and of the items with their selection
-    // marking; kept minimal until the canvas painting lands.
+    // The canvas: grey surround, white page with its dotted border and the 10 mm grid.
     void drawBackground(QPainter* painter, const QRectF& exposed) override;
+    // The items, the top-level ones in paint order, then the selection frame or the handles.
     void drawForeground(QPainter* painter, const QRectF& exposed) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "document/LabelGraphicsView.h"
 
+#include <QPixmap>
+
 #include <algorithm>
 #include <utility>
 
@@ -26,6 +28,15 @@
 
 namespace {
 
+// A magnifier picture as a 22 x 22 cursor pointing with its top-left corner.
+QCursor zoomToolCursor(const QString& path)
+{
+    const QPixmap picture(path);
+    if (picture.isNull())
+        return QCursor(Qt::CrossCursor);
+    return QCursor(picture.scaled(22, 22, Qt::IgnoreAspectRatio, Qt::FastTransformation), 0, 0);
+}
+
 bool isSealOrGroup(const QGraphicsItem* item)
 {
     return dynamic_cast<const CSealBase*>(item) || dynamic_cast<const CZhuHeSeal*>(item);
@@ -35,6 +46,8 @@ bool isSealOrGroup(const QGraphicsItem* item)
 
 LabelGraphicsView::LabelGraphicsView(QWidget* parent) : QGraphicsView(parent), recordCtrl(new CRecordCtrl)
 {
+    zoomInCursor = zoomToolCursor(QStringLiteral(":/cursor/rc/cursor/zoomcurso.png"));
+    zoomOutCursor = zoomToolCursor(QStringLiteral(":/cursor/rc/cursor/ZooInCursor.png"));
     setAcceptDrops(true);
     setScene(&scene);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
@@ -79,8 +92,15 @@ void LabelGraphicsView::applyScale()
 
 void LabelGraphicsView::setScale(float f)
 {
+    // Past these the page is a speck or a blur of one glyph; the rulers divide by the factor,
+    // so it must stay positive. A factor that is not a number falls to the smallest.
+    if (!(f >= kMinScale))
+        f = kMinScale;
+    if (f > kMaxScale)
+        f = kMaxScale;
     scale = f;
     applyScale();
+    emit ScaleChanged(scale);
 }
 
 void LabelGraphicsView::setPageSize(QSizeF s)

@@ -16,7 +16,11 @@ class CEditRecord;
 class CRecordCtrl;
 class CZhuHeSeal;
 class QGraphicsItem;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMenu;
+class QMouseEvent;
 
 // The canvas of one document. It owns the scene with the document's items, the undo history and
 // the items waiting to be placed, keeps the layer order of the items, and offers the edits that
@@ -55,6 +59,7 @@ public:
 
     // --- page and zoom ---
     void setContextMenu(QMenu* item, QMenu* page);
+    // The one zoom setter: kept within kMinScale..kMaxScale, then ScaleChanged.
     void setScale(float f);
     float getScale() const { return scale; }
     void setPageSize(QSizeF s);
@@ -134,16 +139,66 @@ public:
     void delAllSeal();
 
     // --- mouse tools, hit testing and placement: added with the canvas tools ---
-    // (setViewOp, bPosAtPageRect, scroll bars, selectedItem, setSelectedItems, processAnchorSize,
-    // getMouseShape, processContextMenu, the mouse and drag handlers, CreateSeal, InsertTemSeal,
-    // pasteSeals, clearCreatObjLst, createSealObj, setCenterPoint; they work on the members below.)
+    // Zoom factors the canvas keeps to, whoever asks: the tool, the zoom box or the menu.
+    static constexpr float kMinScale = 0.25f;
+    static constexpr float kMaxScale = 10.0f;
+    // Step of one click of the zoom tools.
+    static constexpr float kScaleStep = 0.25f;
+
+    void setViewOp(ProcessMode m);
+    ProcessMode getViewOp() const { return processMode; }
+    // Whether the viewport point p lies over the page (anywhere when the page view is off).
+    bool bPosAtPageRect(QPoint p) const;
+    void visibleHorizScrollBar(bool visible);
+    void visibleVerizScrollBar(bool visible);
+    // Clears the selection and selects the top-level item under pt (scene units), taking
+    // layer 0 first; returns it, or null when there is none.
+    QGraphicsItem* selectedItem(QPointF pt);
+    // Selects every item the band holds whole or that holds a band corner (a member selects its
+    // group); returns the selected items.
+    QList<QGraphicsItem*> setSelectedItems(QRectF band);
+    // The resize mode of the handle of a single selection under pt, else PM_SELECT.
+    ProcessMode processAnchorSize(QPointF pt) const;
+    // The hover cursor of the handle of a single selection under pt, else the arrow.
+    Qt::CursorShape getMouseShape(QPointF pt) const;
+    // Opens the item menu for a right click inside the selection, else the page menu.
+    void processContextMenu(QMouseEvent* e);
+
+    // Placement: producers fill the placement list (the view owns its items until they are
+    // placed); the next left click puts them on the page centred on the click point.
+    // Kinds 1 to 40 only: a group is never made empty.
+    void CreateSeal(SEAL_TYPE type, QColor color);
+    void InsertTemSeal(QList<QGraphicsItem*> items);
+    // Independent copies of the seals and groups of the list; the list is left as it is.
+    void pasteSeals(QList<QGraphicsItem*>& list);
+    void clearCreatObjLst();
+    const QList<QGraphicsItem*>& getCreatObjLst() const { return creatObjLst; }
+    // Moves the items so the mean of their centres lies on pt (mm).
+    void setCenterPoint(QList<QGraphicsItem*> list, QPointF& pt);
+    // Puts the items on the page centred on pt (scene units), movable and selectable.
+    void createSealObj(QList<QGraphicsItem*> list, QPointF pt);
 
 signals:
     void MouseAtPageMove(QPointF pt);
     void selectionChanged();
     void OperateFinish(OPerateOb opOject);
+    // Every zoom change, from any caller, with the factor the view now has.
+    void ScaleChanged(float f);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    void leftPress(const QPointF& pt, const QPoint& viewportPos);
+    // Shows the placement list's frame centred on pt (scene units).
+    void followPointer(const QPointF& pt);
+    void setViewportCursor(const QCursor& c);
     void initScene();
     void applyScale();
     // Adds a record whose constructor has made its change, and reports the change.

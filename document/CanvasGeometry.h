@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+
+#include <array>
+
+// Plain geometry of the canvas, in scene units (0.01 mm): the handles of a single selection,
+// dragging them, the rubber band's rule and the grid. The scene draws and the view hit-tests
+// with the same functions, so what the user sees is what the mouse finds.
+
+// Half the side of a handle square: the handles are 2 mm squares.
+constexpr double kHandleHalf = 100;
+
+// The eight handle points of r: top-left, top middle, top-right, right middle, bottom-right,
+// bottom middle, bottom-left, left middle. The view tests them in this order.
+std::array<QPointF, 8> selectionHandlePoints(const QRectF& r);
+// The square drawn and hit-tested round a handle point.
+QRectF selectionHandleSquare(const QPointF& p);
+// Index of the first handle of r whose square holds pt (edges included), or -1.
+int selectionHandleAt(const QRectF& r, const QPointF& pt);
+// The frame after handle `handle` moved by d. The frame is not normalised: an edge dragged past
+// the opposite one gives a negative width or height, as the user dragged it.
+QRectF dragSelectionHandle(QRectF frame, int handle, const QPointF& d);
+
+// The rectangle spanned by two points, with non-negative width and height.
+QRectF spannedRect(const QPointF& a, const QPointF& b);
+// The rubber band takes an item whose rectangle it holds whole, or that holds a band corner.
+bool bandSelects(const QRectF& band, const QRectF& item);
+
+// Spacing of the page grid: 10 mm.
+constexpr int kGridStep = 1000;
+// Whole-unit positions of grid lines through the origin every kGridStep that lie within
+// [from, to], ascending.
+QList<int> gridLinePositions(double from, double to);
