@@ -176,9 +176,9 @@ CMyMdiSubWindow::~CMyMdiSubWindow()
 
 // --- forwarders ---------------------------------------------------------------------------
 
-void CMyMdiSubWindow::pasteSeals(QList<QGraphicsItem*>&)
+void CMyMdiSubWindow::pasteSeals(QList<QGraphicsItem*>& items)
 {
-    // Placement of pasted copies comes with the canvas tools.
+    view->pasteSeals(items);
 }
 
 bool CMyMdiSubWindow::EnableUndo()
@@ -611,24 +611,35 @@ void CMyMdiSubWindow::OnViewOperatedFinish(OPerateOb opOject)
     reFreshRuler();
 }
 
-void CMyMdiSubWindow::OnCreateObject(SEAL_TYPE, QColor)
+void CMyMdiSubWindow::OnCreateObject(SEAL_TYPE sealType, QColor clr)
 {
-    // Placement of new drawing elements comes with the canvas tools.
+    view->CreateSeal(sealType, clr);
 }
 
 void CMyMdiSubWindow::OnPressViewCmd(ViewOPCommand viewCmd)
 {
-    // The pan and click-zoom tools come with the canvas tools; true size goes through the one
-    // zoom setter so the rulers follow.
-    if (viewCmd == VC_NORMAL)
+    // True size goes through the one zoom setter so the rulers follow; the click-zoom tools
+    // report each click as a view change, on which the rulers repaint from the view's zoom.
+    switch (viewCmd) {
+    case VC_PAN:
+        view->setViewOp(LabelGraphicsView::PM_PAN);
+        break;
+    case VC_ZOOM_IN:
+        view->setViewOp(LabelGraphicsView::PM_ZOOM_IN);
+        break;
+    case VC_ZOOM_OUT:
+        view->setViewOp(LabelGraphicsView::PM_ZOOM_OUT);
+        break;
+    case VC_NORMAL:
         setViewScale(1.0f);
+        break;
+    }
 }
 
 void CMyMdiSubWindow::OnInsertTemSeal(QList<QGraphicsItem*> lst)
 {
-    // The window takes the items over; until placement comes with the canvas tools they are
-    // not kept.
-    qDeleteAll(lst);
+    // The view owns them from here until they are placed or replaced.
+    view->InsertTemSeal(lst);
 }
 
 void CMyMdiSubWindow::closeEvent(QCloseEvent* event)

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <memory>
 
+#include "document/CMyMdiSubWindow.h"
 #include "document/CRecordCtrl.h"
+#include "document/CustomRulerWidget.h"
 #include "document/CanvasGeometry.h"
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
@@ -45,6 +47,7 @@ private slots:
     void panScrollsAndRightClickLeavesTool();
     void contextMenus();
     void scriptedSession();
+    void documentWindowDrivesTheTools();
 };
 
 namespace {
@@ -485,6 +488,58 @@ void TestCanvas::scriptedSession()
     QVERIFY(near(centre(layers.at(0)) - centre(layers.at(1)), p2 - p1));
     QVERIFY(near(first->GetCenterPt(), p1));
     QVERIFY(near(second->GetCenterPt(), p2));
+}
+
+void TestCanvas::documentWindowDrivesTheTools()
+{
+    CMyMdiSubWindow win;
+    win.resize(900, 700);
+    win.setPageSize(QSizeF(21000, 29700));
+    win.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    LabelGraphicsView* view = win.getView();
+    QSignalSpy modified(&win, &CMyMdiSubWindow::docModied);
+    QSignalSpy viewOnly(&win, &CMyMdiSubWindow::ViewOperateFinish);
+    auto clickAt = [&](const QPointF& pt) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(pt));
+    };
+
+    // A drawing element from the toolbar is placed by the next click.
+    win.OnCreateObject(SEAL_YUANG, Qt::darkGreen);
+    clickAt(QPointF(6000, 6000));
+    QCOMPARE(win.getSealNum(), 1);
+    QVERIFY(win.docIsModify());
+    QVERIFY(!modified.isEmpty());
+
+    // A click of the zoom tool is seen alike by the view, the rulers and the zoom box's source.
+    win.OnPressViewCmd(VC_ZOOM_IN);
+    QCOMPARE(view->getViewOp(), LabelGraphicsView::PM_ZOOM_IN);
+    clickAt(QPointF(6000, 6000));
+    QCOMPARE(view->getScale(), 1.25f);
+    QCOMPARE(win.getViewScale(), 1.25f);
+    QCOMPARE(win.horizontalRuler()->getScale(), 1.25f);
+    QCOMPARE(win.verticalRuler()->getScale(), 1.25f);
+    QVERIFY(!viewOnly.isEmpty());
+    win.setViewScale(40.0f);
+    QCOMPARE(view->getScale(), LabelGraphicsView::kMaxScale);
+    QCOMPARE(win.getViewScale(), LabelGraphicsView::kMaxScale);
+    win.OnPressViewCmd(VC_NORMAL);
+    QCOMPARE(view->getScale(), 1.0f);
+    win.OnPressViewCmd(VC_PAN);
+    QCOMPARE(view->getViewOp(), LabelGraphicsView::PM_PAN);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(100, 100));
+    QCOMPARE(view->getViewOp(), LabelGraphicsView::PM_SELECT);
+
+    // Library items and the paste list go to the placement list.
+    auto* fromLibrary = dynamic_cast<CSealBase*>(createSeal(SEAL_YUANG));
+    win.OnInsertTemSeal({fromLibrary});
+    QCOMPARE(view->getCreatObjLst(), QList<QGraphicsItem*>{fromLibrary});
+    QList<QGraphicsItem*> pasteList = win.getAllSeals();
+    win.pasteSeals(pasteList);
+    QCOMPARE(view->getCreatObjLst().size(), 1);
+    QVERIFY(view->getCreatObjLst().first() != pasteList.first());
+    clickAt(QPointF(15000, 20000));
+    QCOMPARE(win.getSealNum(), 2);
 }
 
 SEAL_TEST_MAIN(TestCanvas)
