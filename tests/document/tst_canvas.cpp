@@ -43,6 +43,7 @@ private slots:
     void hoverCursors_data();
     void hoverCursors();
     void doubleClickDragMovesNothing();
+    void pointerReportedOverThePage();
     void zoomStaysInRange();
     void panScrollsAndRightClickLeavesTool();
     void contextMenus();
@@ -313,6 +314,20 @@ void TestCanvas::doubleClickDragMovesNothing()
     QCOMPARE(seal->GetCenterPt(), QPointF(50, 50));
     QCOMPARE(c.view.getViewOp(), LabelGraphicsView::PM_SELECT);
     QCOMPARE(c.view.getSelectedItems(), QList<QGraphicsItem*>{seal});
+}
+
+void TestCanvas::pointerReportedOverThePage()
+{
+    CanvasDriver c;
+    QSignalSpy moved(&c.view, &LabelGraphicsView::MouseAtPageMove);
+    c.moveTo(QPointF(8000, 9000));
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(moved.last().first().toPointF(), c.snapped(QPointF(8000, 9000)));
+    c.moveTo(QPointF(-2000, 9000)); // over the surround
+    QCOMPARE(moved.size(), 1);
+    c.view.setPageViewMode(false);
+    c.moveTo(QPointF(-2000, 9000));
+    QCOMPARE(moved.size(), 2);
 }
 
 void TestCanvas::zoomStaysInRange()
