@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/SealDialogs.h"
+#include "app/SealLibraryFile.h"
 #include "document/CustomRulerWidget.h"
 #include "document/LabelGraphicsView.h"
 #include "document/SelectionImageGeometry.h"
@@ -81,26 +82,19 @@ bool writeFileSafely(const QString& path, const std::function<void(QDataStream&)
     return file.commit();
 }
 
-// Reads a document (an item list and nothing else) or a template library (magic, version,
-// preview, item list). Anything that does not read cleanly to its end is refused whole: the
-// file comes from outside and a half-read page would look like the real one.
+// Reads a document (an item list and nothing else) or a template library (with the reader the
+// library bar uses). Anything that does not read cleanly to its end is refused whole: the file
+// comes from outside and a half-read page would look like the real one.
 ReadResult readItemFile(const QString& path, bool templateLibrary, QList<QGraphicsItem*>& items)
 {
     items.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::CannotOpen;
+    if (templateLibrary)
+        return readSealLibFile(path, nullptr, &items) ? ReadResult::Read : ReadResult::BadFormat;
     QDataStream s(&file);
     s.setVersion(kSealStreamVersion);
-    if (templateLibrary) {
-        if (!bSealLibFile(s))
-            return ReadResult::BadFormat;
-        qint32 version = 0;
-        QImage preview;  // the stream form of the preview pixmap
-        s >> version >> preview;
-        if (s.status() != QDataStream::Ok)
-            return ReadResult::BadFormat;
-    }
     s >> items;
     if (s.status() != QDataStream::Ok || !s.atEnd()) {
         qDeleteAll(items);
@@ -334,7 +328,7 @@ bool CMyMdiSubWindow::isRulerShow()
 
 void CMyMdiSubWindow::setHorizScrollBarVisible(bool visible)
 {
-    view->setHorizontalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    view->visibleHorizScrollBar(visible);
 }
 
 bool CMyMdiSubWindow::horizScrollBarVisible()
@@ -344,7 +338,7 @@ bool CMyMdiSubWindow::horizScrollBarVisible()
 
 void CMyMdiSubWindow::setVerizScrollBarVisible(bool visible)
 {
-    view->setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    view->visibleVerizScrollBar(visible);
 }
 
 bool CMyMdiSubWindow::verizScrollBarVisible()
