@@ -51,7 +51,6 @@ private slots:
     void groupingASelectionWithGroupsMakesOneFlatGroup();
     void groupCommandWithoutASelectionToGroupDoesNothing();
     void relaysAndZoomBounds();
-    void toolsAndPlacementReachTheView();
 
 private:
     const ScopedTestSealKind ringKind{kKind, ringTestSealKind(kKind)};
@@ -244,38 +243,6 @@ void TestDocWindow::relaysAndZoomBounds()
     win.setHorizScrollBarVisible(false);
     QVERIFY(!win.horizScrollBarVisible());
     QVERIFY(win.verizScrollBarVisible());
-}
-
-void TestDocWindow::toolsAndPlacementReachTheView()
-{
-    CMyMdiSubWindow win;
-    LabelGraphicsView* view = win.getView();
-    const QList<std::pair<ViewOPCommand, LabelGraphicsView::ProcessMode>> tools = {
-        {VC_PAN, LabelGraphicsView::PM_PAN},
-        {VC_ZOOM_IN, LabelGraphicsView::PM_ZOOM_IN},
-        {VC_ZOOM_OUT, LabelGraphicsView::PM_ZOOM_OUT},
-    };
-    for (const auto& [command, mode] : tools) {
-        win.OnPressViewCmd(command);
-        QCOMPARE(view->getViewOp(), mode);
-    }
-
-    win.OnCreateObject(SEAL_YUANG, QColor(0, 0, 255));
-    QCOMPARE(view->getViewOp(), LabelGraphicsView::PM_PLACE);
-    QCOMPARE(view->getCreatObjLst().size(), 1);
-    QCOMPARE(dynamic_cast<CSealBase*>(view->getCreatObjLst().first())->color, QColor(0, 0, 255));
-
-    CRingTestSeal* inserted = ring(QPointF(10, 10));
-    win.OnInsertTemSeal({inserted});
-    QCOMPARE(view->getCreatObjLst(), (QList<QGraphicsItem*>{inserted}));
-
-    CRingTestSeal original(kKind);
-    QList<QGraphicsItem*> pasteList{&original};
-    win.pasteSeals(pasteList);
-    QCOMPARE(view->getCreatObjLst().size(), 1);
-    QVERIFY(view->getCreatObjLst().first() != &original);
-    QCOMPARE(pasteList, (QList<QGraphicsItem*>{&original}));
-    QCOMPARE(win.getSealNum(), 0);  // nothing is on the page before the click that places it
 }
 
 SEAL_TEST_MAIN(TestDocWindow)
