@@ -451,6 +451,38 @@ private slots:
         qDeleteAll(again);
     }
 
+    void insertedTemplateIsPlacedByTheNextClick()
+    {
+        LibraryFolder folder;
+        CJiHeBar bar;
+        ActiveDocument doc(&bar);
+        connect(&bar, &CJiHeBar::insertTempSeal, &doc.win, &CMyMdiSubWindow::OnInsertTemSeal);
+        doc.win.resize(900, 700);
+        doc.win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&doc.win));
+        QSealTmpListWidget* libs = bar.tmpListWidget();
+        libs->setCurrentRow(rowOfText(libs, "T2.kvzl"));
+        bar.OnInsTmp();
+        QCOMPARE(doc.win.getAllSeals().size(), 1);  // waiting for the click
+
+        LabelGraphicsView* view = doc.win.getView();
+        const QPoint at = view->mapFromScene(QPointF(12000, 9000));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        const QList<QGraphicsItem*> page = doc.win.getAllSeals();
+        QCOMPARE(page.size(), 3);
+        auto* group = dynamic_cast<CZhuHeSeal*>(page.at(1));
+        auto* seal = dynamic_cast<CSealBase*>(page.at(0));
+        QVERIFY(group && seal);
+        QCOMPARE(group->members().size(), 2);
+        // Placed as one: the distances between the items stay as stored.
+        const QPointF a = group->members().at(0)->GetCenterPt();
+        const QPointF b = group->members().at(1)->GetCenterPt();
+        QCOMPARE(b - a, QPointF(50, 10));
+        QCOMPARE(seal->GetCenterPt() - a, QPointF(-90, -40));
+        QVERIFY(a != QPointF(100, 60));
+        QVERIFY(doc.win.docIsModify());
+    }
+
     void dragCarriesFreshItems()
     {
         LibraryFolder folder;
