@@ -7,6 +7,7 @@
 #include "elements/CZhuHeSeal.h"
 #include "tests/support/CTestSeal.h"
 #include "tests/support/SealTestMain.h"
+#include "tests/support/StreamBytes.h"
 
 namespace {
 
@@ -104,6 +105,31 @@ private slots:
         QTest::newRow("narrower than 1 mm") << QRectF(1950, 1950, 199, 2100) << QRectF();
         QTest::newRow("lower than 1 mm") << QRectF(1950, 1950, 2100, 150) << QRectF();
         QTest::newRow("exactly 1 mm") << QRectF(1950, 1950, 200, 2100) << QRectF(2000, 2000, 100, 2000);
+    }
+
+    // A change of height is solved only approximately by the kind's resize; undo must still give
+    // back the seal exactly as it was, and redo exactly the resized one.
+    void resizeUndoIsExact()
+    {
+        CTestSeal* seal = sealAt(30, 30, kRed);
+        add({seal});
+        seal->setSelected(true);
+        seal->getDiYiWenZi()->text = QStringLiteral("印章");
+        const QByteArray before = recordBytes(*seal);
+        const QRectF rectBefore = seal->GetSealRect();
+
+        QRectF frame(1950, 1950, 2100, 3100); // bottom edge dragged down 10 mm
+        view->setSelectedItemSize(frame);
+        QVERIFY(seal->GetSealRect() != rectBefore);
+        const QByteArray after = recordBytes(*seal);
+        const QRectF rectAfter = seal->GetSealRect();
+
+        QVERIFY(view->Undo());
+        QCOMPARE(seal->GetSealRect(), rectBefore);
+        QCOMPARE(recordBytes(*seal), before);
+        QVERIFY(view->Redo());
+        QCOMPARE(seal->GetSealRect(), rectAfter);
+        QCOMPARE(recordBytes(*seal), after);
     }
 
     void resize()
