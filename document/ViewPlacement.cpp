@@ -134,7 +134,10 @@ void LabelGraphicsView::createSealObj(QList<QGraphicsItem*> list, QPointF pt)
         setCenterPoint(list, centre);
     }
     scene.clearSelection();
-    for (QGraphicsItem* item : std::as_const(list)) {
+    // Lists that arrive here (the paste list, a template library, drag data) are in layer order,
+    // their top item first; adding from the back keeps that item on top on this page too.
+    for (auto it = list.crbegin(); it != list.crend(); ++it) {
+        QGraphicsItem* item = *it;
         if (!item || item->scene() == &scene)
             continue;
         item->setFlags(item->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);

@@ -470,8 +470,9 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         const QList<QGraphicsItem*> page = doc.win.getAllSeals();
         QCOMPARE(page.size(), 3);
-        auto* group = dynamic_cast<CZhuHeSeal*>(page.at(1));
-        auto* seal = dynamic_cast<CSealBase*>(page.at(0));
+        // The library's stacking is kept: its first item, the group, lies on top.
+        auto* group = dynamic_cast<CZhuHeSeal*>(page.at(0));
+        auto* seal = dynamic_cast<CSealBase*>(page.at(1));
         QVERIFY(group && seal);
         QCOMPARE(group->members().size(), 2);
         // Placed as one: the distances between the items stay as stored.

@@ -490,7 +490,9 @@ void TestCanvas::scriptedSession()
     QVERIFY(near(second->GetCenterPt(), p2));
 
     // Paste a copy of both and place it.
-    QList<QGraphicsItem*> pasteList{first, second};
+    // The paste list is in layer order, as copying makes it; the copies keep that stacking.
+    QList<QGraphicsItem*> pasteList = c.view.getLayerItems();
+    QCOMPARE(pasteList, (QList<QGraphicsItem*>{second, first}));
     c.view.pasteSeals(pasteList);
     QCOMPARE(c.view.getViewOp(), LabelGraphicsView::PM_PLACE);
     const QPointF drop(10000, 20000);

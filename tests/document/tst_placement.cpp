@@ -139,7 +139,8 @@ void TestPlacement::centresMeanOnClickPoint()
     QVERIFY(near(seals[0]->GetCenterPt(), QPointF(40, 40) + d));
     QVERIFY(near(seals[1]->GetCenterPt(), QPointF(50, 40) + d));
     QVERIFY(near(seals[2]->GetCenterPt(), QPointF(60, 70) + d));
-    QCOMPARE(c.view.getLayerItems(), (QList<QGraphicsItem*>{seals[2], seals[1], seals[0]}));
+    // The list is in layer order (paste list, template, drag data): its first item stays on top.
+    QCOMPARE(c.view.getLayerItems(), (QList<QGraphicsItem*>{seals[0], seals[1], seals[2]}));
     QVERIFY(c.view.getCreatObjLst().isEmpty());
     QCOMPARE(c.view.getViewOp(), LabelGraphicsView::PM_SELECT);
     QVERIFY(c.view.docIsModify());
