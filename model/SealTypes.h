@@ -48,8 +48,9 @@ enum SEAL_TYPE {
 // Highest kind a stream may name; anything outside 0..kSealTypeMax makes no item.
 constexpr int kSealTypeMax = 40;
 
-// Shape of a main frame.
-enum KUANG_TYPE {
+// Shape of a main frame. Stored as a 32-bit number; the fixed type lets a file's unknown
+// shape be held (and drawn as nothing) without undefined behaviour.
+enum KUANG_TYPE : int {
     KUANG_RECT = 0,
     KUANG_QIE_RECT = 1,
     KUANG_YUAN_RECT = 2,

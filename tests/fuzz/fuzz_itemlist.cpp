@@ -1,0 +1,103 @@
+// Feeds arbitrary bytes to the item list reader, the way a document, a template library or a
+// drag from the library bar would. Whatever it reads is written again and cloned, as saving
+// and copying would do with it, and then deleted.
+//
+// SEAL_FUZZ_WRITE_SEEDS=<dir> writes one well-formed list per known kind into <dir> first, so
+//     SEAL_FUZZ_WRITE_SEEDS=corpus ./fuzz_itemlist corpus
+// starts from real records.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QGuiApplication>
+#include <QList>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "elements/CZhuHeSeal.h"
+#include "model/CSealBase.h"
+#include "model/SealFactory.h"
+#include "model/SealItemList.h"
+#include "model/SealPlatform.h"
+#include "tests/support/CTestSeal.h"
+
+namespace {
+QByteArray listBytes(const QList<QGraphicsItem*>& items)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(kSealStreamVersion);
+    s << items;
+    return bytes;
+}
+
+void writeSeed(const QString& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile f(QDir(dir).filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+void writeSeeds(const QString& dir)
+{
+    QDir().mkpath(dir);
+    QList<QGraphicsItem*> all;
+    for (int kind = 1; kind <= kSealTypeMax; ++kind) {
+        QGraphicsItem* item = createSeal(kind);
+        if (!item)
+            continue;
+        writeSeed(dir, QStringLiteral("kind-%1").arg(kind), listBytes({item}));
+        all.append(item);
+    }
+    writeSeed(dir, QStringLiteral("all-kinds"), listBytes(all));
+    if (all.size() >= 2) {
+        auto* group = new CZhuHeSeal(nullptr);
+        group->addToGroup({all.takeFirst(), all.takeFirst()});
+        writeSeed(dir, QStringLiteral("group"), listBytes({group}));
+        all.append(group);
+    }
+    qDeleteAll(all);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    installSealFontSubstitutions();
+    static std::vector<std::unique_ptr<ScopedTestSealKind>> testKinds;  // kept for the whole run
+    for (int kind = 1; kind <= kSealTypeMax; ++kind) {
+        if (!sealKind(kind).make)
+            testKinds.push_back(std::make_unique<ScopedTestSealKind>(kind));
+    }
+    const QString seeds = qEnvironmentVariable("SEAL_FUZZ_WRITE_SEEDS");
+    if (!seeds.isEmpty())
+        writeSeeds(seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QDataStream in(bytes);
+    in.setVersion(kSealStreamVersion);
+    QList<QGraphicsItem*> items;
+    in >> items;
+    if (in.status() != QDataStream::Ok && !items.isEmpty())
+        __builtin_trap();  // a failed read must not hand out items made from garbage
+
+    // What the program does with a list it read: save it again and clone its seals.
+    listBytes(items);
+    for (QGraphicsItem* item : items) {
+        if (auto* seal = dynamic_cast<CSealBase*>(item))
+            delete CSealBase::Copy(seal);
+    }
+    qDeleteAll(items);
+    return 0;
+}
