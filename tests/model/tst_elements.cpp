@@ -610,7 +610,9 @@ void TestElements::iconReaderRegeneratesLinesAndColoursPicture()
     dst.deserialize(s, 3);
     QVERIFY(dst.wenXianPath != markerPath());
     QCOMPARE(dst.image, src.image);
-    QVERIFY(!dst.tmpImage.isNull());  // coloured at once, in the colour of the record
+    // Coloured at once, in the colour of the record: a blue seal's picture is blue after loading.
+    QVERIFY(!dst.tmpImage.isNull());
+    QCOMPARE(QColor(dst.tmpImage.pixel(9, 8)), QColor(0, 0, 255));
 
     // A record without a picture leaves the picture the icon already has.
     CIcon bare{QString()};

@@ -245,7 +245,9 @@ void TestItemList::fullRoundTripKeepsEveryField()
     QCOMPARE(got->sealIcon.color, QColor(0, 0, 255));
     QVERIFY(got->sealIcon.bAntiColor);
     QCOMPARE(got->sealIcon.image.convertToFormat(QImage::Format_ARGB32), testDiscPicture());
-    QVERIFY(!got->sealIcon.tmpImage.isNull());  // coloured at once from the record's colour
+    // Coloured at once from the record's colour and flags, as the saved seal showed it.
+    QVERIFY(!got->sealIcon.tmpImage.isNull());
+    QCOMPARE(got->sealIcon.tmpImage, *src->sealIcon.getImage(nullptr));
     QCOMPARE(recordBytes(got->wenZi1), recordBytes(src->wenZi1));
     QCOMPARE(got->wenZi1.wenZiPtArr.size(), 3);
     QCOMPARE(got->wenZi1.wenZiPtArr[2].pt, QPointF(-120, 340));

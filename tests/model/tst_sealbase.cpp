@@ -354,6 +354,7 @@ void TestSealBase::cloneOfBlueYinSealWithPictureAndMap()
     QCOMPARE(c->sealIcon.color, QColor(0, 0, 255));
     QVERIFY(c->sealIcon.bAntiColor);
     QCOMPARE(c->sealIcon.image, src.sealIcon.image);
+    QCOMPARE(*c->sealIcon.getImage(nullptr), *src.sealIcon.getImage(nullptr));
     QCOMPARE(c->sealIcon.iWenXianNum, 5);
     // Frame: the texture-line settings come along; the lines are made anew.
     QCOMPARE(c->mainKuang.dWidth, 40.0);
