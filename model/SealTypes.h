@@ -1,7 +1,9 @@
 #pragma once
 
 // Kinds of items a page holds; the value is written before every item in a stream.
-enum SEAL_TYPE {
+// The fixed type makes a kind a caller must refuse (negative, beyond the last) a value the
+// range checks can still look at, not undefined behaviour.
+enum SEAL_TYPE : int {
     SEAL_ZHUHE = 0,
     SEAL_LIANGZI = 1,
     SEAL_SANZI = 2,
@@ -59,8 +61,9 @@ enum KUANG_TYPE : int {
     KUANG_SANJIAO = 5
 };
 
-// Row layout of a text: western rows or Chinese rows.
-enum STR_STYLE { STR_ENG = 0, STR_CHN = 1 };
+// Row layout of a text: western rows or Chinese rows. Fixed type for the same reason as SEAL_TYPE:
+// layout treats any other value as neither.
+enum STR_STYLE : int { STR_ENG = 0, STR_CHN = 1 };
 
 // View tool requested of a document.
 enum ViewOPCommand { VC_PAN = 0, VC_ZOOM_IN = 1, VC_ZOOM_OUT = 2, VC_NORMAL = 3 };

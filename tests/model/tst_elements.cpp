@@ -91,6 +91,8 @@ private slots:
     void recordLayout();
     void chenLineRecordIsSixteenBytes();
     void recordsRoundTrip();
+    void frameReaderKeepsUnknownShape_data();
+    void frameReaderKeepsUnknownShape();
     void readersClearTextureLineFlag();
     void iconReaderRegeneratesLinesAndColoursPicture();
     void wenZiVersions_data();
@@ -578,6 +580,36 @@ void TestElements::recordsRoundTrip()
         QVERIFY(dst.bAntiColor);
         QVERIFY(s->atEnd() && s->status() == QDataStream::Ok);
     }
+}
+
+void TestElements::frameReaderKeepsUnknownShape_data()
+{
+    QTest::addColumn<qint32>("shape");
+    QTest::newRow("one past the last") << qint32(6);
+    QTest::newRow("beyond three bits") << qint32(9);
+    QTest::newRow("negative") << qint32(-1);
+    QTest::newRow("largest") << qint32(2147483647);
+}
+
+// A file may name a shape this program does not know: the frame keeps it (it draws nothing) and
+// writes it back unchanged.
+void TestElements::frameReaderKeepsUnknownShape()
+{
+    QFETCH(qint32, shape);
+    CKuang src(11, 22, 1.5, KUANG_RECT, 3.25);
+    QByteArray bytes = recordBytes(src);
+    // The shape follows the texture-line record and three doubles.
+    const int at = recordBytes(src.wenLine).size() + 3 * 8;
+    QCOMPARE(bytes.mid(at, 4), QByteArray::fromHex("00000000"));
+    bytes.replace(at, 4, streamBytes([&](QDataStream& s) { s << shape; }));
+
+    CKuang dst(1, 1, 1, KUANG_ELLIPSE, 0);
+    QDataStream s(bytes);
+    s.setVersion(kSealStreamVersion);
+    dst.deserialize(s, 3);
+    QVERIFY(s.atEnd() && s.status() == QDataStream::Ok);
+    QCOMPARE(int(dst.kuangType), int(shape));
+    QCOMPARE(recordBytes(dst), bytes);
 }
 
 void TestElements::readersClearTextureLineFlag()
