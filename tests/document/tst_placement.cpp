@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <memory>
 
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
@@ -336,7 +337,8 @@ void TestPlacement::droppedPictureElsewhereIsPlaced()
 void TestPlacement::foreignDragIsRefused()
 {
     CanvasDriver c;
-    const QByteArray bytes = itemListBytes({roundSeal(QPointF(0, 0))});
+    const std::unique_ptr<CSealBase> source(roundSeal(QPointF(0, 0)));
+    const QByteArray bytes = itemListBytes({source.get()});
     const DragResult r = dragAndDrop(c, QStringLiteral("text/plain"), bytes, QPointF(5000, 5000));
     QVERIFY(!r.enterAccepted);
     QVERIFY(!r.dropAccepted);
