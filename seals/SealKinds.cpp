@@ -7,12 +7,29 @@
 #include "seals/CYuanGSeal.h"
 #include "seals/CYuanZLSeal1.h"
 #include "seals/CYuanZLSeal2.h"
+#include "seals/CLiangZiSeal.h"
+#include "seals/CSanZiSeal.h"
+#include "seals/CSiZiBSeal.h"
+#include "seals/CShuLiangZiFSeal.h"
+#include "seals/CShangYiXerFSeal.h"
+#include "seals/CShangerXyiFSeal.h"
+#include "seals/CHengLiangZiFSeal.h"
+#include "seals/CZuoErYyiFSeal.h"
+#include "seals/CZuoYiYerFSeal.h"
+#include "seals/CSiZiFSeal.h"
 
 namespace {
 template <class T>
 QGraphicsItem* makeSeal()
 {
     return new T;
+}
+
+// The name seals made new start from an empty text, so they show their sample name.
+template <class T>
+QGraphicsItem* makeNameSeal()
+{
+    return new T(QString());
 }
 }  // namespace
 
@@ -24,4 +41,14 @@ void registerBuiltinSealKinds()
     registerSealKind(SEAL_YUANZL1, {makeSeal<CYuanZLSeal1>, cloneSealAs<CYuanZLSeal1>});
     registerSealKind(SEAL_YUANCW, {makeSeal<CYuanCWSeal>, cloneSealAs<CYuanCWSeal>});
     registerSealKind(SEAL_YUANG, {makeSeal<CYuanGSeal>, cloneSealAs<CYuanGSeal>});
+    registerSealKind(SEAL_LIANGZI, {makeNameSeal<CLiangZiSeal>, cloneSealAs<CLiangZiSeal>});
+    registerSealKind(SEAL_SANZI, {makeNameSeal<CSanZiSeal>, cloneSealAs<CSanZiSeal>});
+    registerSealKind(SEAL_SIZIB, {makeNameSeal<CSiZiBSeal>, cloneSealAs<CSiZiBSeal>});
+    registerSealKind(SEAL_SHULIANGZIF, {makeNameSeal<CShuLiangZiFSeal>, cloneSealAs<CShuLiangZiFSeal>});
+    registerSealKind(SEAL_SHANGYIXERF, {makeNameSeal<CShangYiXerFSeal>, cloneSealAs<CShangYiXerFSeal>});
+    registerSealKind(SEAL_SHANGERXYIF, {makeNameSeal<CShangerXyiFSeal>, cloneSealAs<CShangerXyiFSeal>});
+    registerSealKind(SEAL_HENGLIANGZIF, {makeNameSeal<CHengLiangZiFSeal>, cloneSealAs<CHengLiangZiFSeal>});
+    registerSealKind(SEAL_ZUOERYYIF, {makeNameSeal<CZuoErYyiFSeal>, cloneSealAs<CZuoErYyiFSeal>});
+    registerSealKind(SEAL_ZUOYIYERF, {makeNameSeal<CZuoYiYerFSeal>, cloneSealAs<CZuoYiYerFSeal>});
+    registerSealKind(SEAL_SIZIF, {makeSeal<CSiZiFSeal>, cloneSealAs<CSiZiFSeal>});
 }
