@@ -2,6 +2,8 @@
 
 #include "model/SealFactory.h"
 #include "seals/CEllipseSeal.h"
+#include "seals/CFCWSeal.h"
+#include "seals/CFZhuanlunSeal2.h"
 #include "seals/CFaPZYSeal.h"
 #include "seals/CYuanCWSeal.h"
 #include "seals/CYuanGSeal.h"
@@ -35,6 +37,8 @@ QGraphicsItem* makeNameSeal()
 
 void registerBuiltinSealKinds()
 {
+    registerSealKind(SEAL_FZHUANLUN2, {makeSeal<CFZhuanlunSeal2>, cloneSealAs<CFZhuanlunSeal2>});
+    registerSealKind(SEAL_FCW, {makeSeal<CFCWSeal>, cloneSealAs<CFCWSeal>});
     registerSealKind(SEAL_FAPZY, {makeSeal<CFaPZYSeal>, cloneSealAs<CFaPZYSeal>});
     registerSealKind(SEAL_ELLIPSE, {makeSeal<CEllipseSeal>, cloneSealAs<CEllipseSeal>});
     registerSealKind(SEAL_YUANZL2, {makeSeal<CYuanZLSeal2>, cloneSealAs<CYuanZLSeal2>});

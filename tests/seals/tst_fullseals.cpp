@@ -1,5 +1,6 @@
-// The ready-made round, oval and invoice seals: their defaults, element access, clone, record
-// and resize, which they share through the full-seal family.
+// The ready-made official seals (round, oval, invoice, rotary, square, VAT, triangle and
+// diamond): their defaults, element access, clone, record and resize, which they share
+// through the full-seal family.
 
 #include <QBuffer>
 #include <QDataStream>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 #include "support/RecordingPaintEngine.h"
 #include "support/SealTestMain.h"
@@ -26,9 +28,19 @@ struct TextExpect
     const char* text;
     double width, height, ziWidth, ziHeight, yOffset, angle;
     bool ring, arcAtTop, horizontal, leftToRight;
+    int rows = 1;
 };
 
 const TextExpect kStandard{"", 20, 8, 4, 4.3, 0, 235, false, false, true, false};
+
+// Where and how the code ring of a kind sets its glyphs (it starts empty in every kind).
+struct CodeExpect
+{
+    double ziWidth, ziHeight, length, offset;
+    bool atTop, italic;
+};
+
+const CodeExpect kFamilyCode{0.8, 1.1, 8, 6, false, false};
 
 struct KindExpect
 {
@@ -41,6 +53,12 @@ struct KindExpect
     bool star;
     double iconSize;
     TextExpect texts[4];
+    KUANG_TYPE shape = KUANG_ELLIPSE;
+    double corner = 0;
+    bool iconShown = true;
+    double iconHeight = 0;  // 0: as wide as high
+    double rotYoffset = 0;
+    CodeExpect code = kFamilyCode;
 };
 
 const KindExpect kKinds[] = {
@@ -65,6 +83,15 @@ const KindExpect kKinds[] = {
      {{"江北青禾应用软件公司", 36, 23, 2.2, 3.5, 0, 160, true, true, true, true}, kStandard,
       {"883312345678988", 30, 4, 2, 4, 2, 90, false, false, true, true},
       {"发票专用章", 36, 23, 3, 3.2, 0, 90, true, false, false, true}}},
+    {SEAL_FCW, 22, 22, 1, 0, 0.8, 0, 0, 0, 0, false, false, false, 5,
+     {{"江北青禾应用软件公司", 18, 12, 3, 5, -3, 260, false, true, true, true, 2}, kStandard,
+      {"财务专用章", 18, 6, 3.5, 4.5, 6.5, 175, false, true, true, true}, kStandard},
+     KUANG_QIE_RECT, 1.2},
+    {SEAL_FZHUANLUN2, 40, 30, 1, 0, 0, 0.8, 7, 5, 0, false, true, false, 5,
+     {{"江北青禾应用软件公司", 36, 8, 2.5, 3, -11, 260, false, true, true, true},
+      {"兴业路18号", 28, 8, 2.5, 3, -6, 260, false, true, true, true}, kStandard,
+      {"现金(1)收讫", 35, 10, 3, 6, 9, 175, false, true, true, true}},
+     KUANG_RECT},
 };
 
 const KindExpect* expectFor(int kind)
@@ -196,8 +223,10 @@ QString elementOf(const RecordedCall& c, const CSealBase& seal)
         if (pen == 47)
             return "rotary";
     }
-    const QPointF m = c.deviceBounds().center() / 100;  // mm
-    if (m.y() < -6)
+    const QRectF b = c.deviceBounds();
+    const QPointF m = b.center() / 100;  // mm
+    // Only the code ring's glyphs are this small; on a straight edge it may lie anywhere.
+    if (m.y() < -6 || (b.width() < 200 && b.height() < 200 && (std::fabs(m.x()) > 3 || std::fabs(m.y()) > 3)))
         return "code";
     if (m.y() > 5 && m.y() < 11 && std::fabs(m.x()) < 16)
         return "text" + QString::number(int(std::floor((m.x() + 16) / 8)) + 1);
@@ -283,11 +312,11 @@ void tst_FullSeals::defaults()
     QCOMPARE(seal->color, QColor(Qt::red));
     QVERIFY(seal->bYangSeal);
 
-    QCOMPARE(seal->mainKuang.kuangType, KUANG_ELLIPSE);
+    QCOMPARE(seal->mainKuang.kuangType, e.shape);
     QCOMPARE(seal->mainKuang.dWidth, e.frameWidth);
     QCOMPARE(seal->mainKuang.dHeight, e.frameHeight);
     QCOMPARE(seal->mainKuang.dLineWidth, e.frameLine);
-    QCOMPARE(seal->mainKuang.dQieJiao, 0.0);
+    QCOMPARE(seal->mainKuang.dQieJiao, e.corner);
     // The item rectangle is the frame in 0.01 mm around the centre.
     QCOMPARE(seal->GetSealRect(),
              QRectF(-50 * e.frameWidth, -50 * e.frameHeight, 100 * e.frameWidth, 100 * e.frameHeight));
@@ -307,21 +336,29 @@ void tst_FullSeals::defaults()
     QCOMPARE(rot.dHeight, e.rotHeight);
     QCOMPARE(rot.dJianJu, e.rotGap);
     QCOMPARE(rot.dXoffset, 0.0);
-    QCOMPARE(rot.dYoffset, 0.0);
+    QCOMPARE(rot.dYoffset, e.rotYoffset);
     QCOMPARE(rot.bCenterLine, e.rotCentre);
     QCOMPARE(rot.bToKuang, e.rotToFrame);
 
     // No code ring text in any of these kinds, so none is drawn.
     const CBianMa& code = *seal->getSealBianMa();
     QVERIFY(code.text.isEmpty());
-    QCOMPARE(code.dOffset, 6.0);
+    QCOMPARE(code.font, QString("宋体"));
+    QCOMPARE(code.dZiWidth, e.code.ziWidth);
+    QCOMPARE(code.dZiHeight, e.code.ziHeight);
+    QCOMPARE(code.dLong, e.code.length);
+    QCOMPARE(code.dOffset, e.code.offset);
     QCOMPARE(code.dAngle, 30.0);
+    QCOMPARE(code.iPenWidth, 0);
     QVERIFY(code.bAtKuang);
+    QCOMPARE(code.bAtShangBu, e.code.atTop);
+    QCOMPARE(code.bXieTi, e.code.italic);
+    QVERIFY(!code.bHollow);
 
-    QVERIFY(seal->sealIcon.bShow);
+    QCOMPARE(seal->sealIcon.bShow, e.iconShown);
     QCOMPARE(seal->sealIcon.bStar, e.star);
     QCOMPARE(seal->sealIcon.dWidth, e.iconSize);
-    QCOMPARE(seal->sealIcon.dHeight, e.iconSize);
+    QCOMPARE(seal->sealIcon.dHeight, e.iconHeight > 0 ? e.iconHeight : e.iconSize);
     QCOMPARE(seal->sealIcon.dXoffset, 0.0);
     QCOMPARE(seal->sealIcon.dYoffset, 0.0);
     QVERIFY(seal->sealIcon.image.isNull());
@@ -339,7 +376,7 @@ void tst_FullSeals::defaults()
         QVERIFY2(t.dAngle == x.angle, which);
         QVERIFY2(t.bHuanPai == x.ring && t.bArtAtTop == x.arcAtTop, which);
         QVERIFY2(t.bHengXiang == x.horizontal && t.bLeftToRight == x.leftToRight, which);
-        QVERIFY2(t.iRowNum == 1 && t.iPenWidth == 0 && t.dWenZiJiao == 0 && t.strStyle == STR_CHN, which);
+        QVERIFY2(t.iRowNum == x.rows && t.iPenWidth == 0 && t.dWenZiJiao == 0 && t.strStyle == STR_CHN, which);
         QVERIFY2(!t.bZongXiang && !t.bHollow && !t.bXieTi && !t.bXiPenWidth, which);
         // Nothing is laid out before the first paint.
         QVERIFY2(!t.bPtArrValid && t.wenZiPtArr.isEmpty(), which);
@@ -438,12 +475,15 @@ void tst_FullSeals::recordRoundTrip()
     const QByteArray record = recordOf(*seal);
     QVERIFY(record != recordOf(*make(kind)));
 
-    // The record is the texts, inner frame, code ring, liner and rotary lines, then the base.
+    // The record is the texts, inner frame, code ring, liner and rotary lines, then the base;
+    // the VAT seal's leaves out the inner frame and the code ring.
+    const bool shortRecord = kind == SEAL_ZZTAX;
     QByteArray expected;
     for (CWenZi* t : textsOf(*seal))
         expected += elementRecord(*t);
-    expected += elementRecord(*seal->getNeiKuang()) + elementRecord(*seal->getSealBianMa()) +
-                elementRecord(*seal->getChenXian()) + elementRecord(*seal->getZhuanLunXian());
+    if (!shortRecord)
+        expected += elementRecord(*seal->getNeiKuang()) + elementRecord(*seal->getSealBianMa());
+    expected += elementRecord(*seal->getChenXian()) + elementRecord(*seal->getZhuanLunXian());
     {
         QDataStream out(&expected, QIODevice::Append);
         out.setVersion(kSealStreamVersion);
@@ -457,8 +497,17 @@ void tst_FullSeals::recordRoundTrip()
     QCOMPARE(typeid(*back), typeid(*seal));
     QCOMPARE(recordOf(*back), record);
     QCOMPARE(back->getDiSanWenZi()->text, QString("己庚辛壬"));
-    QCOMPARE(back->getSealBianMa()->text, QString("1234567890123"));
     QCOMPARE(back->pos(), QPointF(12.5, -7.25));
+    if (shortRecord) {
+        // Not stored, so they come back as a new seal has them.
+        const auto fresh = make(kind);
+        QCOMPARE(elementRecord(*back->getNeiKuang()), elementRecord(*fresh->getNeiKuang()));
+        QCOMPARE(elementRecord(*back->getSealBianMa()), elementRecord(*fresh->getSealBianMa()));
+        QCOMPARE(back->getNeiKuang()->dJianJu, 0.8);
+    } else {
+        QCOMPARE(back->getSealBianMa()->text, QString("1234567890123"));
+        QCOMPARE(back->getNeiKuang()->dJianJu, 2.5);
+    }
 
     // Copy builds the same class with the same content.
     std::unique_ptr<CSealBase> copy(CSealBase::Copy(seal.get()));
@@ -466,6 +515,9 @@ void tst_FullSeals::recordRoundTrip()
     QCOMPARE(typeid(*copy), typeid(*seal));
     QCOMPARE(recordOf(*copy), record);
     QVERIFY(copy->getDiYiWenZi() != seal->getDiYiWenZi());
+    // A copy is made in memory, so it keeps even what a record leaves out.
+    QCOMPARE(elementRecord(*copy->getNeiKuang()), elementRecord(*seal->getNeiKuang()));
+    QCOMPARE(copy->getSealBianMa()->text, QString("1234567890123"));
 }
 
 void tst_FullSeals::resizeScalesTextBoxesOnly()
@@ -546,6 +598,10 @@ void tst_FullSeals::drawingOrder_data()
     const QStringList official{"frame", "inner", "liner", "code", "rotary", "text1", "text2", "text3",
                                "text4", "icon"};
     for (const KindExpect& k : kKinds) {
+        // The chamfered square, the triangle and the diamond fill their frame and lines as
+        // outlines, which the pen widths above cannot tell apart; they keep the official order.
+        if (k.shape == KUANG_QIE_RECT || k.shape == KUANG_SANJIAO || k.shape == KUANG_LINGXING)
+            continue;
         QStringList order = official;
         if (k.kind == SEAL_ELLIPSE)
             order.swapItemsAt(5, 6);  // text 2 first, so the company name lies over it
@@ -573,12 +629,14 @@ void tst_FullSeals::rotaryLineEnds_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QRectF>("extent");  // of all rotary strokes, mm
     QTest::addColumn<double>("gap");     // half the central gap cut out of the lines, mm
+    QTest::addColumn<int>("pen");        // their stroke, 0.01 mm
     // Kind 21's lines run out to the inner edge of the frame line, 3 mm off the centre: to
     // x = ±19.57 mm.
     const double end = (21 - 1.2) * std::cos(std::asin(3 / (21 - 1.2)));
-    QTest::newRow("21 run out to the frame") << int(SEAL_YUANZL2) << QRectF(-end, -3, 2 * end, 6) << 0.0;
-    QTest::newRow("22 closed window") << int(SEAL_YUANZL1) << QRectF(-10, -5, 20, 10) << 0.0;
-    QTest::newRow("20 centre line around the star") << int(SEAL_ELLIPSE) << QRectF(-20, 0, 40, 0) << 6.0;
+    QTest::newRow("21 run out to the frame") << int(SEAL_YUANZL2) << QRectF(-end, -3, 2 * end, 6) << 0.0 << 50;
+    QTest::newRow("22 closed window") << int(SEAL_YUANZL1) << QRectF(-10, -5, 20, 10) << 0.0 << 50;
+    QTest::newRow("20 centre line around the star") << int(SEAL_ELLIPSE) << QRectF(-20, 0, 40, 0) << 6.0 << 50;
+    QTest::newRow("13 run out to the square") << int(SEAL_FZHUANLUN2) << QRectF(-19, -2.5, 38, 5) << 0.0 << 80;
 }
 
 void tst_FullSeals::rotaryLineEnds()
@@ -586,10 +644,13 @@ void tst_FullSeals::rotaryLineEnds()
     QFETCH(int, kind);
     QFETCH(QRectF, extent);
     QFETCH(double, gap);
+    QFETCH(int, pen);
     auto seal = make(kind);
+    if (seal->getZhuanLunXian()->dLineWidth == 0)
+        seal->getZhuanLunXian()->dLineWidth = pen / 100.0;
     QRectF seen;
     for (const RecordedCall& c : record(*seal)) {
-        if (!c.strokes() || qRound(c.pen.widthF()) != 50)
+        if (!c.strokes() || qRound(c.pen.widthF()) != pen)
             continue;
         for (const QPolygonF& piece : c.devicePath().toSubpathPolygons()) {
             for (int i = 0; i + 1 < piece.size(); ++i) {
@@ -652,7 +713,9 @@ void tst_FullSeals::iconShowsInk()
     // The frame fills the width of the picture, less its 2 pixel margin.
     QVERIFY2(inked.left() <= 4 && inked.right() >= 115,
              qPrintable(QString("%1..%2").arg(inked.left()).arg(inked.right())));
-    QVERIFY(inked.height() > 60);
+    // All these frames are at least as wide as high.
+    const KindExpect& e = *expectFor(kind);
+    QVERIFY2(inked.height() > 0.8 * 116 * e.frameHeight / e.frameWidth, qPrintable(QString::number(inked.height())));
 }
 
 SEAL_TEST_MAIN(tst_FullSeals)
