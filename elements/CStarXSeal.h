@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/CSealBase.h"
+
+// 五星, the five-point star: the base's icon in star mode, as large as the frame.
+class CStarXSeal : public CSealBase
+{
+public:
+    CStarXSeal();
+    explicit CStarXSeal(const CStarXSeal* other);
+    ~CStarXSeal() override = default;
+
+    // Position, colour, then the source's size through SetSize, which scales the star with
+    // the frame; nothing else of the icon is copied.
+    CStarXSeal& operator=(const CStarXSeal& o);
+
+    // The frame follows the icon first: an icon of another size dropped onto the star makes
+    // the element as large as that icon.
+    QRectF GetSealRect() const override;
+    void serialize(QDataStream& s) const override;
+    void deserialize(QDataStream& s, short version) override;
+    void DrawShiJi(QPainter* p) override;
+};

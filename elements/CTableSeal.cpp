@@ -1,0 +1,116 @@
+#include "elements/CTableSeal.h"
+
+#include <QPainter>
+
+#include <memory>
+
+#include "elements/ElementPen.h"
+
+namespace {
+// A table read from a file may ask for any number of rows; a grid finer than this many lines
+// over a frame is not visible anyway and would only stall drawing.
+constexpr int kMaxGridLines = 10000;
+}  // namespace
+
+CTableSeal::CTableSeal() : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
+{
+    sealType = SEAL_TABLE;
+    mainKuang = CKuang(38.63, 60, 0.6, KUANG_RECT, 0);
+}
+
+CTableSeal::CTableSeal(const CTableSeal* other) : CSealBase(other)
+{
+    if (!other)
+        return;
+    dNeiLineWidth = other->dNeiLineWidth;
+    iRowNum = other->iRowNum;
+    iColNum = other->iColNum;
+}
+
+CTableSeal& CTableSeal::operator=(const CTableSeal& o)
+{
+    if (this == &o)
+        return *this;
+    assignPlacedFrame(*this, o);
+    SetRowNum(o.iRowNum);
+    SetColNum(o.iColNum);
+    SetNeiLineWidth(o.dNeiLineWidth);
+    return *this;
+}
+
+void CTableSeal::SetRowNum(int n)
+{
+    iRowNum = n;
+    sealImg = QImage();
+}
+
+void CTableSeal::SetColNum(int n)
+{
+    iColNum = n;
+    sealImg = QImage();
+}
+
+void CTableSeal::SetWidth(double w)
+{
+    mainKuang.dWidth = w;
+    sealImg = QImage();
+}
+
+void CTableSeal::SetHeight(double h)
+{
+    mainKuang.dHeight = h;
+    sealImg = QImage();
+}
+
+void CTableSeal::SetWaiLineWidth(double w)
+{
+    mainKuang.dLineWidth = w;
+    sealImg = QImage();
+}
+
+void CTableSeal::SetNeiLineWidth(double w)
+{
+    dNeiLineWidth = w;
+    sealImg = QImage();
+}
+
+void CTableSeal::serialize(QDataStream& s) const
+{
+    s << dNeiLineWidth << qint32(iRowNum) << qint32(iColNum);
+    CSealBase::serialize(s);
+}
+
+void CTableSeal::deserialize(QDataStream& s, short version)
+{
+    qint32 rows = 0, cols = 0;
+    s >> dNeiLineWidth >> rows >> cols;
+    iRowNum = rows;
+    iColNum = cols;
+    CSealBase::deserialize(s, version);
+}
+
+void CTableSeal::DrawShiJi(QPainter* p)
+{
+    const std::unique_ptr<QBrush> texture(CreateTextureBrush());
+    DrawMainKuang(p, texture.get());
+
+    const QColor gridColour = bYangSeal ? color : QColor(Qt::white);
+    QPen pen(QBrush(gridColour), 100 * dNeiLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (texture)
+        pen.setBrush(*texture);
+    p->setPen(pen);
+
+    const double W = mainKuang.dWidth, H = mainKuang.dHeight, L = mainKuang.dLineWidth;
+    if (iRowNum > 1 && iRowNum <= kMaxGridLines) {
+        for (int i = 1; i < iRowNum; ++i) {
+            const double y = i * 100 * H / iRowNum - 50 * H;
+            p->drawLine(QPointF(-50 * W + 100 * L, y), QPointF(50 * W - 100 * L, y));
+        }
+    }
+    if (iColNum > 1 && iColNum <= kMaxGridLines) {
+        for (int i = 1; i < iColNum; ++i) {
+            const double x = i * 100 * W / iColNum - 50 * W;
+            p->drawLine(QPointF(x, 50 * H - 100 * L), QPointF(x, 100 * L - 50 * H));
+        }
+    }
+}
