@@ -3,20 +3,9 @@
 #include <QBrush>
 #include <QPainter>
 
-#include <cmath>
 #include <memory>
 
-namespace {
-// New over old frame size along one axis. A frame that had no extent on that axis gives no
-// ratio to scale by, so the text boxes keep their size there instead of becoming infinite.
-double sideRatio(double now, double before)
-{
-    if (!(before > 0))
-        return 1;
-    const double r = now / before;
-    return std::isfinite(r) ? r : 1;
-}
-}  // namespace
+#include "seals/SealResize.h"
 
 CFullSeal::CFullSeal() : CSealBase(QPointF(0, 0), QColor(Qt::red)) {}
 
@@ -293,8 +282,8 @@ void CFullSeal::SetSize(double w, double h)
 {
     const double W0 = mainKuang.dWidth, H0 = mainKuang.dHeight;
     CSealBase::SetSize(w, h);
-    const double rw = sideRatio(mainKuang.dWidth, W0);
-    const double rh = sideRatio(mainKuang.dHeight, H0);
+    const double rw = frameSideRatio(mainKuang.dWidth, W0);
+    const double rh = frameSideRatio(mainKuang.dHeight, H0);
     // A new box means a new layout: the glyph fine-tuning was made for the old one.
     for (int i = 0; i < 4; ++i) {
         CWenZi& t = text(i);

@@ -3,20 +3,11 @@
 #include <QBrush>
 #include <QPainter>
 
-#include <cmath>
 #include <memory>
 
-namespace {
-// New over old frame size along one axis. A frame that had no extent on that axis gives no
-// ratio to scale by, so the text box keeps its size there instead of becoming infinite.
-double sideRatio(double now, double before)
-{
-    if (!(before > 0))
-        return 1;
-    const double r = now / before;
-    return std::isfinite(r) ? r : 1;
-}
+#include "seals/SealResize.h"
 
+namespace {
 // A placement at corner with the fine-tuning of old (or none), upright as every cell is.
 CWenZiPt cellAt(const QPointF& corner, const CWenZiPt* old)
 {
@@ -25,10 +16,6 @@ CWenZiPt cellAt(const QPointF& corner, const CWenZiPt* old)
         pt = *old;
     pt.pt = corner;
     pt.dJiao = 0;
-    if (!old) {
-        pt.offset = QPointF();
-        pt.dZiJiao = pt.dJiaCu = pt.dZiWidth = pt.dZiHeight = 0;
-    }
     return pt;
 }
 }  // namespace
@@ -323,8 +310,8 @@ void CNameSeal::SetSize(double w, double h)
 {
     const double W0 = mainKuang.dWidth, H0 = mainKuang.dHeight;
     CSealBase::SetSize(w, h);
-    const double rw = sideRatio(mainKuang.dWidth, W0);
-    const double rh = sideRatio(mainKuang.dHeight, H0);
+    const double rw = frameSideRatio(mainKuang.dWidth, W0);
+    const double rh = frameSideRatio(mainKuang.dHeight, H0);
     // A new box means a new layout: the glyph fine-tuning was made for the old one.
     diYiWenZi.SetSize(diYiWenZi.dWidth * rw, diYiWenZi.dHeight * rh);
     InitWenZiPt();

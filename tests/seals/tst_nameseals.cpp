@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "support/RecordingPaintEngine.h"
 #include "support/SealTestMain.h"
 #include "support/StreamBytes.h"
 #include "model/CSealBase.h"
@@ -177,6 +178,8 @@ private slots:
     void emptyTextKeepsCellsOnlyInKindFive();
     void enlargedGlyph_data();
     void enlargedGlyph();
+    void drawingOrder_data();
+    void drawingOrder();
     void iconShowsInk_data() { defaults_data(); }
     void iconShowsInk();
 };
@@ -613,6 +616,58 @@ void tst_NameSeals::enlargedGlyph()
     t.text = QString::fromUtf8("国国");
     seal->SetDiYiWenZi(t);
     QCOMPARE(inkExtent(render(*seal), enlarged, wider) == 0, kind != SEAL_SHANGYIXERF);
+}
+
+void tst_NameSeals::drawingOrder_data()
+{
+    QTest::addColumn<int>("kind");
+    // The square kinds leave the seal centre free for a small star between their glyphs.
+    for (int kind = SEAL_SHULIANGZIF; kind <= SEAL_SIZIF; ++kind)
+        QTest::newRow(QByteArray::number(kind).constData()) << kind;
+}
+
+void tst_NameSeals::drawingOrder()
+{
+    QFETCH(int, kind);
+    auto seal = make(kind);
+    // Every element drawn, each in a pen width or a place no other has.
+    seal->SetNeiKuang(CChenLine(0.31, 0.5));
+    seal->SetChenXian(CChenLine(0.23, 1));
+    seal->SetZhuanLunXian(CZhuanLun(0.47, 10, 4, 0, 0, 0, false, false));
+    CBianMa code("", "", 0, 0, 0, 0, 0, 0, false, false, false, false);
+    code = *seal->getSealBianMa();
+    code.text = "12345";
+    code.bAtShangBu = true;
+    seal->SetSealBianMa(code);
+    CIcon star{QString()};
+    star = seal->sealIcon;
+    star.bStar = true;
+    star.dWidth = star.dHeight = 1.6;
+    seal->SetSealIcon(star);
+
+    RecordingDevice dev;
+    QPainter p(&dev);
+    seal->DrawObject(&p);
+    p.end();
+    QStringList seen;
+    for (const RecordedCall& c : dev.calls()) {
+        const int pen = qRound(c.pen.widthF());
+        const QPointF m = c.deviceBounds().center() / 100;  // mm
+        QString e;
+        if (c.strokes() && !c.fills() && pen == 200)
+            e = "frame";
+        else if (c.strokes() && !c.fills() && (pen == 31 || pen == 23 || pen == 47))
+            e = pen == 31 ? "inner" : pen == 23 ? "liner" : "rotary";
+        else if (std::fabs(m.y()) > 7.5)  // on the frame line (the bottom one on rectangles)
+            e = "code";
+        else if (std::fabs(m.x()) < 1 && std::fabs(m.y()) < 1)
+            e = "icon";
+        else
+            e = "text";
+        if (seen.isEmpty() || seen.last() != e)
+            seen << e;
+    }
+    QCOMPARE(seen, QStringList({"frame", "inner", "liner", "code", "rotary", "text", "icon"}));
 }
 
 void tst_NameSeals::iconShowsInk()
