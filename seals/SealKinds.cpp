@@ -4,6 +4,8 @@
 #include "seals/CEllipseSeal.h"
 #include "seals/CFCWSeal.h"
 #include "seals/CFZhuanlunSeal2.h"
+#include "seals/CFZhuanlunSeal1.h"
+#include "seals/CEllipseZLSeal.h"
 #include "seals/CFaPZYSeal.h"
 #include "seals/CYuanCWSeal.h"
 #include "seals/CYuanGSeal.h"
@@ -39,6 +41,8 @@ void registerBuiltinSealKinds()
 {
     registerSealKind(SEAL_FZHUANLUN2, {makeSeal<CFZhuanlunSeal2>, cloneSealAs<CFZhuanlunSeal2>});
     registerSealKind(SEAL_FCW, {makeSeal<CFCWSeal>, cloneSealAs<CFCWSeal>});
+    registerSealKind(SEAL_FZHUANLUN1, {makeSeal<CFZhuanlunSeal1>, cloneSealAs<CFZhuanlunSeal1>});
+    registerSealKind(SEAL_ELLIPSEZL, {makeSeal<CEllipseZLSeal>, cloneSealAs<CEllipseZLSeal>});
     registerSealKind(SEAL_FAPZY, {makeSeal<CFaPZYSeal>, cloneSealAs<CFaPZYSeal>});
     registerSealKind(SEAL_ELLIPSE, {makeSeal<CEllipseSeal>, cloneSealAs<CEllipseSeal>});
     registerSealKind(SEAL_YUANZL2, {makeSeal<CYuanZLSeal2>, cloneSealAs<CYuanZLSeal2>});

@@ -92,6 +92,15 @@ const KindExpect kKinds[] = {
       {"兴业路18号", 28, 8, 2.5, 3, -6, 260, false, true, true, true}, kStandard,
       {"现金(1)收讫", 35, 10, 3, 6, 9, 175, false, true, true, true}},
      KUANG_RECT},
+    {SEAL_FZHUANLUN1, 40, 30, 1, 0, 0, 0.5, 20, 6, 0, false, false, false, 5,
+     {{"江北青禾应用软件公司", 36, 8, 3, 3.5, -11, 260, false, true, true, true},
+      {"兴业路18号", 28, 8, 3, 3.5, -6, 260, false, true, true, true}, kStandard,
+      {"现金(1)收讫", 35, 10, 4, 6, 9, 175, false, true, true, true}},
+     KUANG_RECT},
+    {SEAL_ELLIPSEZL, 47, 35, 1, 8, 0.8, 0.8, 7, 5, 0, false, true, false, 12,
+     {{"江北青禾应用软件公司", 43, 31, 3, 4, 0, 145, true, true, false, true}, kStandard, kStandard,
+      {"现金(1)收讫", 26, 39, 3, 5, 9.5, 90, false, false, true, true}},
+     KUANG_ELLIPSE, 0, false, 20},
 };
 
 const KindExpect* expectFor(int kind)
@@ -636,7 +645,12 @@ void tst_FullSeals::rotaryLineEnds_data()
     QTest::newRow("21 run out to the frame") << int(SEAL_YUANZL2) << QRectF(-end, -3, 2 * end, 6) << 0.0 << 50;
     QTest::newRow("22 closed window") << int(SEAL_YUANZL1) << QRectF(-10, -5, 20, 10) << 0.0 << 50;
     QTest::newRow("20 centre line around the star") << int(SEAL_ELLIPSE) << QRectF(-20, 0, 40, 0) << 6.0 << 50;
+    // Kind 17's lines end on the inner edge of the oval's line, 2.5 mm off the centre.
+    const double ovalEnd = (47 / 2.0 - 1) * std::cos(std::asin(2.5 / (35 / 2.0 - 1)));
+    QTest::newRow("17 run out to the oval") << int(SEAL_ELLIPSEZL) << QRectF(-ovalEnd, -2.5, 2 * ovalEnd, 5)
+                                            << 0.0 << 80;
     QTest::newRow("13 run out to the square") << int(SEAL_FZHUANLUN2) << QRectF(-19, -2.5, 38, 5) << 0.0 << 80;
+    QTest::newRow("14 closed window") << int(SEAL_FZHUANLUN1) << QRectF(-10, -3, 20, 6) << 0.0 << 50;
 }
 
 void tst_FullSeals::rotaryLineEnds()
