@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QToolBar>
 
 #include "model/SealTypes.h"
@@ -15,4 +16,40 @@ public:
 signals:
     void CreateObject(SEAL_TYPE objID);
     void loadImgForSeal();
+
+public slots:
+    void OnShuiPXian();
+    void OnChuiZXian();
+    void OnXieXian();
+    void OnHuXian();
+    void OnYuan();
+    void OnJuXingXian();
+    void OnYuanJiaoJX();
+    void OnQieJiaoJX();
+    void OnSanJiaoXing();
+    void OnLengXing();
+    void OnShuiPWenZi();
+    void OnHuanPWenZi();
+    void OnRenYiWenZi();
+    void OnWuStar();
+    void OnTable();
+    void OnImportImg();
+
+private:
+    QAction shuiPXianAct;
+    QAction chuiZXianAct;
+    QAction xieXianAct;
+    QAction huXianAct;
+    QAction yuanAct;
+    QAction juXingAct;
+    QAction yuanJiaoJXAct;
+    QAction qieJiaoJXAct;
+    QAction sanJiaoXingAct;
+    QAction lengXingAct;
+    QAction shuiPWenZiAct;
+    QAction huanPWenZiAct;
+    QAction renYiWenZiAct;
+    QAction wuStarAct;
+    QAction tableAct;
+    QAction importImgAct;
 };
