@@ -6,6 +6,8 @@
 #include "seals/CFZhuanlunSeal2.h"
 #include "seals/CFZhuanlunSeal1.h"
 #include "seals/CEllipseZLSeal.h"
+#include "seals/CEllipseZLSeal1.h"
+#include "seals/CSanJiaoSeal.h"
 #include "seals/CFaPZYSeal.h"
 #include "seals/CYuanCWSeal.h"
 #include "seals/CYuanGSeal.h"
@@ -43,6 +45,8 @@ void registerBuiltinSealKinds()
     registerSealKind(SEAL_FCW, {makeSeal<CFCWSeal>, cloneSealAs<CFCWSeal>});
     registerSealKind(SEAL_FZHUANLUN1, {makeSeal<CFZhuanlunSeal1>, cloneSealAs<CFZhuanlunSeal1>});
     registerSealKind(SEAL_ELLIPSEZL, {makeSeal<CEllipseZLSeal>, cloneSealAs<CEllipseZLSeal>});
+    registerSealKind(SEAL_ELLIPSEZL1, {makeSeal<CEllipseZLSeal1>, cloneSealAs<CEllipseZLSeal1>});
+    registerSealKind(SEAL_SANJIAO, {makeSeal<CSanJiaoSeal>, cloneSealAs<CSanJiaoSeal>});
     registerSealKind(SEAL_FAPZY, {makeSeal<CFaPZYSeal>, cloneSealAs<CFaPZYSeal>});
     registerSealKind(SEAL_ELLIPSE, {makeSeal<CEllipseSeal>, cloneSealAs<CEllipseSeal>});
     registerSealKind(SEAL_YUANZL2, {makeSeal<CYuanZLSeal2>, cloneSealAs<CYuanZLSeal2>});

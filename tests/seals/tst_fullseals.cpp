@@ -101,6 +101,15 @@ const KindExpect kKinds[] = {
      {{"江北青禾应用软件公司", 43, 31, 3, 4, 0, 145, true, true, false, true}, kStandard, kStandard,
       {"现金(1)收讫", 26, 39, 3, 5, 9.5, 90, false, false, true, true}},
      KUANG_ELLIPSE, 0, false, 20},
+    {SEAL_ELLIPSEZL1, 47, 35, 1.2, 8, 0.8, 0.5, 20, 6, 0, false, false, false, 12,
+     {{"江北青禾应用软件公司", 43, 31, 3, 4, 0, 180, true, true, true, true}, kStandard, kStandard,
+      {"现金(1)收讫", 26, 39, 3, 4.4, 9.5, 90, false, false, true, true}},
+     KUANG_ELLIPSE, 0, false, 20},
+    {SEAL_SANJIAO, 45, 38.97, 1, 0, 0, 0.5, 20, 6, 0, false, false, false, 5,
+     {{"江北青禾软件公司", 33, 39, 3, 4, -14, 260, false, true, true, true}, kStandard,
+      {"转账", 15, 25, 4, 4, 1, 175, false, true, true, true},
+      {"转讫", 39, 10, 3.5, 4, 9, 175, false, true, false, true}},
+     KUANG_SANJIAO, 0, true, 0, 5.5},
 };
 
 const KindExpect* expectFor(int kind)
@@ -649,8 +658,11 @@ void tst_FullSeals::rotaryLineEnds_data()
     const double ovalEnd = (47 / 2.0 - 1) * std::cos(std::asin(2.5 / (35 / 2.0 - 1)));
     QTest::newRow("17 run out to the oval") << int(SEAL_ELLIPSEZL) << QRectF(-ovalEnd, -2.5, 2 * ovalEnd, 5)
                                             << 0.0 << 80;
+    QTest::newRow("18 closed window") << int(SEAL_ELLIPSEZL1) << QRectF(-10, -3, 20, 6) << 0.0 << 50;
     QTest::newRow("13 run out to the square") << int(SEAL_FZHUANLUN2) << QRectF(-19, -2.5, 38, 5) << 0.0 << 80;
     QTest::newRow("14 closed window") << int(SEAL_FZHUANLUN1) << QRectF(-10, -3, 20, 6) << 0.0 << 50;
+    // Positive rotary offsets move the window up.
+    QTest::newRow("11 window above the centre") << int(SEAL_SANJIAO) << QRectF(-10, -8.5, 20, 6) << 0.0 << 50;
 }
 
 void tst_FullSeals::rotaryLineEnds()
