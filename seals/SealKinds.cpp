@@ -8,6 +8,7 @@
 #include "seals/CEllipseZLSeal.h"
 #include "seals/CEllipseZLSeal1.h"
 #include "seals/CSanJiaoSeal.h"
+#include "seals/CLinXingSeal.h"
 #include "seals/CFaPZYSeal.h"
 #include "seals/CYuanCWSeal.h"
 #include "seals/CYuanGSeal.h"
@@ -47,6 +48,7 @@ void registerBuiltinSealKinds()
     registerSealKind(SEAL_ELLIPSEZL, {makeSeal<CEllipseZLSeal>, cloneSealAs<CEllipseZLSeal>});
     registerSealKind(SEAL_ELLIPSEZL1, {makeSeal<CEllipseZLSeal1>, cloneSealAs<CEllipseZLSeal1>});
     registerSealKind(SEAL_SANJIAO, {makeSeal<CSanJiaoSeal>, cloneSealAs<CSanJiaoSeal>});
+    registerSealKind(SEAL_LINXING, {makeSeal<CLinXingSeal>, cloneSealAs<CLinXingSeal>});
     registerSealKind(SEAL_FAPZY, {makeSeal<CFaPZYSeal>, cloneSealAs<CFaPZYSeal>});
     registerSealKind(SEAL_ELLIPSE, {makeSeal<CEllipseSeal>, cloneSealAs<CEllipseSeal>});
     registerSealKind(SEAL_YUANZL2, {makeSeal<CYuanZLSeal2>, cloneSealAs<CYuanZLSeal2>});

@@ -110,6 +110,10 @@ const KindExpect kKinds[] = {
       {"转账", 15, 25, 4, 4, 1, 175, false, true, true, true},
       {"转讫", 39, 10, 3.5, 4, 9, 175, false, true, false, true}},
      KUANG_SANJIAO, 0, true, 0, 5.5},
+    {SEAL_LINXING, 45, 25, 1, 0, 0.8, 0.5, 20, 6, 0, false, false, false, 5,
+     {{"江北临川", 11, 6, 2.5, 3.5, -6, 260, false, true, true, true}, kStandard, kStandard,
+      {"转讫", 11, 39, 3.5, 4, 6, 175, false, true, true, true}},
+     KUANG_LINGXING, 0, true, 0, 0, {0.5, 0.7, 3.8, 0, true, true}},
 };
 
 const KindExpect* expectFor(int kind)
@@ -663,6 +667,7 @@ void tst_FullSeals::rotaryLineEnds_data()
     QTest::newRow("14 closed window") << int(SEAL_FZHUANLUN1) << QRectF(-10, -3, 20, 6) << 0.0 << 50;
     // Positive rotary offsets move the window up.
     QTest::newRow("11 window above the centre") << int(SEAL_SANJIAO) << QRectF(-10, -8.5, 20, 6) << 0.0 << 50;
+    QTest::newRow("12 window on the centre") << int(SEAL_LINXING) << QRectF(-10, -3, 20, 6) << 0.0 << 50;
 }
 
 void tst_FullSeals::rotaryLineEnds()
