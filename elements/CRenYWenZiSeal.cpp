@@ -22,7 +22,8 @@ CRenYWenZiSeal::CRenYWenZiSeal(const CRenYWenZiSeal* other) : CTextElement(other
 
 void CRenYWenZiSeal::ChangeQinJ(double a)
 {
-    GetSealRect();  // the diagonal is the current box's
+    // The diagonal is the frame's: a text just taken with a new inclination keeps the old
+    // box's diagonal, not the one of the box it brought.
     diYiWenZi.dAngle = a;
     const double W = mainKuang.dWidth, H = mainKuang.dHeight;
     const double d = std::sqrt(H * H + W * W);
