@@ -213,25 +213,39 @@ CBianMa* CFullSeal::getSealBianMa() const
 
 void CFullSeal::serialize(QDataStream& s) const
 {
+    writeRecord(s, true);
+}
+
+void CFullSeal::deserialize(QDataStream& s, short version)
+{
+    readRecord(s, version, true);
+}
+
+void CFullSeal::writeRecord(QDataStream& s, bool innerFrameAndCode) const
+{
     diYiWenZi.serialize(s);
     diErWenZi.serialize(s);
     diSanWenZi.serialize(s);
     diSiWenZi.serialize(s);
-    neiKuang.serialize(s);
-    bianMa.serialize(s);
+    if (innerFrameAndCode) {
+        neiKuang.serialize(s);
+        bianMa.serialize(s);
+    }
     chenXian.serialize(s);
     zhuanLun.serialize(s);
     CSealBase::serialize(s);
 }
 
-void CFullSeal::deserialize(QDataStream& s, short version)
+void CFullSeal::readRecord(QDataStream& s, short version, bool innerFrameAndCode)
 {
     diYiWenZi.deserialize(s, version);
     diErWenZi.deserialize(s, version);
     diSanWenZi.deserialize(s, version);
     diSiWenZi.deserialize(s, version);
-    neiKuang.deserialize(s, version);
-    bianMa.deserialize(s, version);
+    if (innerFrameAndCode) {
+        neiKuang.deserialize(s, version);
+        bianMa.deserialize(s, version);
+    }
     chenXian.deserialize(s, version);
     zhuanLun.deserialize(s, version);
     CSealBase::deserialize(s, version);

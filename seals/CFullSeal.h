@@ -123,6 +123,11 @@ protected:
     // no layout, the icon's colour and picture untouched).
     void applyDefaults(const FullSealDefaults& d);
 
+    // The record, with or without the inner frame and the code ring between text 4 and the
+    // liner (one kind's files have always lacked those two).
+    void writeRecord(QDataStream& s, bool innerFrameAndCode) const;
+    void readRecord(QDataStream& s, short version, bool innerFrameAndCode);
+
     // Drawing order. Only where elements overlap does it show, so kinds differ in it.
     enum InnerElement { InnerFrame, Liner, CodeRing, RotaryLines };
     using InnerOrder = std::array<InnerElement, 4>;

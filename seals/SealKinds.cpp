@@ -9,6 +9,7 @@
 #include "seals/CEllipseZLSeal1.h"
 #include "seals/CSanJiaoSeal.h"
 #include "seals/CLinXingSeal.h"
+#include "seals/CZZTaxSeal.h"
 #include "seals/CFaPZYSeal.h"
 #include "seals/CYuanCWSeal.h"
 #include "seals/CYuanGSeal.h"
@@ -32,6 +33,12 @@ QGraphicsItem* makeSeal()
     return new T;
 }
 
+// The VAT seal's constructor takes four strings it does not use.
+QGraphicsItem* makeZZTaxSeal()
+{
+    return new CZZTaxSeal(QString(), QString(), QString(), QString());
+}
+
 // The name seals made new start from an empty text, so they show their sample name.
 template <class T>
 QGraphicsItem* makeNameSeal()
@@ -49,6 +56,7 @@ void registerBuiltinSealKinds()
     registerSealKind(SEAL_ELLIPSEZL1, {makeSeal<CEllipseZLSeal1>, cloneSealAs<CEllipseZLSeal1>});
     registerSealKind(SEAL_SANJIAO, {makeSeal<CSanJiaoSeal>, cloneSealAs<CSanJiaoSeal>});
     registerSealKind(SEAL_LINXING, {makeSeal<CLinXingSeal>, cloneSealAs<CLinXingSeal>});
+    registerSealKind(SEAL_ZZTAX, {makeZZTaxSeal, cloneSealAs<CZZTaxSeal>});
     registerSealKind(SEAL_FAPZY, {makeSeal<CFaPZYSeal>, cloneSealAs<CFaPZYSeal>});
     registerSealKind(SEAL_ELLIPSE, {makeSeal<CEllipseSeal>, cloneSealAs<CEllipseSeal>});
     registerSealKind(SEAL_YUANZL2, {makeSeal<CYuanZLSeal2>, cloneSealAs<CYuanZLSeal2>});

@@ -114,6 +114,10 @@ const KindExpect kKinds[] = {
      {{"江北临川", 11, 6, 2.5, 3.5, -6, 260, false, true, true, true}, kStandard, kStandard,
       {"转讫", 11, 39, 3.5, 4, 6, 175, false, true, true, true}},
      KUANG_LINGXING, 0, true, 0, 0, {0.5, 0.7, 3.8, 0, true, true}},
+    {SEAL_ZZTAX, 50, 12, 0.3, 0.8, 0.8, 0, 20, 6, 0, false, true, false, 5,
+     {{"江北青禾应用软件公司", 48, 11, 3, 5, 0, 235, false, true, true, true}, kStandard, kStandard,
+      kStandard},
+     KUANG_RECT},
 };
 
 const KindExpect* expectFor(int kind)
@@ -302,6 +306,7 @@ private slots:
     void fineTuningSurvivesPaintCloneAndStream();
     void recordRoundTrip_data() { defaults_data(); }
     void recordRoundTrip();
+    void vatSealAmidOtherItems();
     void resizeScalesTextBoxesOnly_data() { defaults_data(); }
     void resizeScalesTextBoxesOnly();
     void resizeFromZeroFrameKeepsBoxes_data();
@@ -542,6 +547,48 @@ void tst_FullSeals::recordRoundTrip()
     QCOMPARE(copy->getSealBianMa()->text, QString("1234567890123"));
 }
 
+// The reader takes the VAT seal's shorter record by its kind alone, so the items after it
+// are read from the right place.
+void tst_FullSeals::vatSealAmidOtherItems()
+{
+    auto vat = make(SEAL_ZZTAX);
+    auto round = make(SEAL_YUANG);
+    auto second = make(SEAL_ZZTAX);
+    changeEverything(*vat);
+    changeEverything(*round);
+    second->getDiYiWenZi()->text = "第二";
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(kSealStreamVersion);
+        out << QList<QGraphicsItem*>{vat.get(), round.get(), second.get()};
+    }
+    QDataStream in(bytes);
+    in.setVersion(kSealStreamVersion);
+    QList<QGraphicsItem*> read;
+    in >> read;
+    std::vector<std::unique_ptr<QGraphicsItem>> owned(read.begin(), read.end());
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(read.size(), 3);
+    const QList<CSealBase*> seals{dynamic_cast<CSealBase*>(read[0]), dynamic_cast<CSealBase*>(read[1]),
+                                  dynamic_cast<CSealBase*>(read[2])};
+    for (CSealBase* s : seals)
+        QVERIFY(s);
+    QCOMPARE(typeid(*seals[0]), typeid(*vat));
+    QCOMPARE(typeid(*seals[1]), typeid(*round));
+    QCOMPARE(typeid(*seals[2]), typeid(*second));
+    QCOMPARE(recordOf(*seals[0]), recordOf(*vat));
+    QCOMPARE(recordOf(*seals[1]), recordOf(*round));
+    QCOMPARE(recordOf(*seals[2]), recordOf(*second));
+    QCOMPARE(seals[1]->getSealBianMa()->text, QString("1234567890123"));
+    QCOMPARE(seals[2]->getDiYiWenZi()->text, QString("第二"));
+    // The VAT seal's inner frame and code ring were not stored.
+    QCOMPARE(seals[0]->getNeiKuang()->dLineWidth, 0.0);
+    QCOMPARE(seals[0]->getNeiKuang()->dJianJu, 0.8);
+    QVERIFY(seals[0]->getSealBianMa()->text.isEmpty());
+}
+
 void tst_FullSeals::resizeScalesTextBoxesOnly()
 {
     QFETCH(int, kind);
@@ -668,6 +715,8 @@ void tst_FullSeals::rotaryLineEnds_data()
     // Positive rotary offsets move the window up.
     QTest::newRow("11 window above the centre") << int(SEAL_SANJIAO) << QRectF(-10, -8.5, 20, 6) << 0.0 << 50;
     QTest::newRow("12 window on the centre") << int(SEAL_LINXING) << QRectF(-10, -3, 20, 6) << 0.0 << 50;
+    // The VAT seal's lines have no width until the user gives them one: the test gives it.
+    QTest::newRow("15 given a width") << int(SEAL_ZZTAX) << QRectF(-24.7, -3, 49.4, 6) << 0.0 << 40;
 }
 
 void tst_FullSeals::rotaryLineEnds()
