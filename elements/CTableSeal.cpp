@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "model/SealStreamUtil.h"
+
 #include "elements/ElementPen.h"
 
 namespace {
@@ -83,7 +85,8 @@ void CTableSeal::serialize(QDataStream& s) const
 void CTableSeal::deserialize(QDataStream& s, short version)
 {
     qint32 rows = 0, cols = 0;
-    s >> dNeiLineWidth >> rows >> cols;
+    readFinite(s, dNeiLineWidth);
+    s >> rows >> cols;
     iRowNum = rows;
     iColNum = cols;
     CSealBase::deserialize(s, version);

@@ -5,7 +5,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QMenuBar>
+#include <typeinfo>
+
+#include "app/CToolBar2.h"
 #include "app/ExpandPane1.h"
+#include "app/MainWindow.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/LabelGraphicsView.h"
+#include "elements/CTableSeal.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SealTestMain.h"
 
 Q_DECLARE_METATYPE(SEAL_TYPE)
@@ -18,6 +27,7 @@ private slots:
     void buttons_data();
     void buttons();
     void toolbarCanMoveAndFloat();
+    void buttonMakesAnElementToPlace();
 };
 
 void TestExpandPane::buttons_data()
@@ -88,6 +98,31 @@ void TestExpandPane::toolbarCanMoveAndFloat()
     pane.setOrientation(Qt::Vertical);
     pane.adjustSize();
     QVERIFY(pane.grab().save(QStringLiteral("/tmp/expandpane.png")));
+}
+
+// In the program: the table button gives the active document a table to place, in the colour
+// of the toolbar's swatch.
+void TestExpandPane::buttonMakesAnElementToPlace()
+{
+    ScriptedDialogs dialogs;
+    MainWindow w;
+    w.show();
+    for (QAction* menu : w.menuBar()->actions())
+        for (QAction* a : menu->menu()->actions())
+            if (a->text().startsWith(QStringLiteral("新建(&N)")))
+                a->trigger();
+    CMyMdiSubWindow* doc = w.getActiveMdiSubWin();
+    QVERIFY(doc);
+    w.fontToolBar()->setColor(QColor(0, 0, 160));
+    w.drawingToolBar()->actions().at(14)->trigger();
+
+    LabelGraphicsView* view = doc->getView();
+    QCOMPARE(view->getViewOp(), LabelGraphicsView::PM_PLACE);
+    QCOMPARE(view->getCreatObjLst().size(), 1);
+    auto* table = dynamic_cast<CTableSeal*>(view->getCreatObjLst().first());
+    QVERIFY(table);
+    QCOMPARE(table->color, QColor(0, 0, 160));
+    QCOMPARE(table->iRowNum, 3);
 }
 
 SEAL_TEST_MAIN(TestExpandPane)

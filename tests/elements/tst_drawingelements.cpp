@@ -103,6 +103,7 @@ private slots:
     void arcSectorAndOpenArc();
     void tableGrid_data();
     void tableGrid();
+    void damagedTableRecord();
     void obliqueLineInclination();
     void starFollowsItsIcon();
     void imageIconFillsTheFrame();
@@ -356,6 +357,20 @@ void TestDrawingElements::tableGrid()
     QCOMPARE(gotXs.size(), xs.size());
     for (int i = 0; i < xs.size(); ++i)
         QVERIFY(qAbs(gotXs[i] - xs[i]) < 0.01);
+}
+
+// A grid width that is no number marks the record damaged instead of reaching the pen.
+void TestDrawingElements::damagedTableRecord()
+{
+    CTableSeal model;
+    const QByteArray base = streamBytes([&](QDataStream& s) { model.CSealBase::serialize(s); });
+    QByteArray bytes = streamBytes([&](QDataStream& s) { s << qQNaN() << qint32(2) << qint32(2); }) + base;
+    QDataStream in(bytes);
+    in.setVersion(kSealStreamVersion);
+    CTableSeal t;
+    t.deserialize(in, kItemListVersion);
+    QVERIFY(in.status() != QDataStream::Ok);
+    QCOMPARE(t.dNeiLineWidth, 0.0);
 }
 
 void TestDrawingElements::obliqueLineInclination()
