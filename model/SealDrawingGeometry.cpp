@@ -1,5 +1,9 @@
 #include "model/SealDrawingGeometry.h"
 
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainterPath>
+#include <QFontInfo>
 #include <QtGlobal>
 
 #include <cmath>
@@ -241,4 +245,32 @@ IconBox sealIconBox(bool viewIsWindow, const QTransform& t, const QRect& viewpor
         return box;
     box.size = QSize(int(dw), int(dh));
     return box;
+}
+
+double sealGlyphLift(const QFont& font)
+{
+    static QHash<QString, double> cache;
+    const QString key = font.key();
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    const QFontMetricsF metrics(font);
+    double lift = metrics.descent();
+    const QChar ideograph(0x56FD); // 国: a full, square character face
+    const double em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    if (metrics.inFont(ideograph) && em > 0) {
+        QPainterPath ink;
+        ink.addText(0, 0, font, QString(ideograph));
+        const QRectF r = ink.boundingRect();
+        if (!r.isEmpty()) {
+            const double emBottom = r.center().y() + em / 2;
+            // Only a sane answer replaces the descent (a symbol font may place its face anywhere).
+            if (emBottom >= 0 && emBottom <= metrics.descent() + 0.01 * em)
+                lift = emBottom;
+        }
+    }
+    if (cache.size() >= 1024)
+        cache.clear();
+    cache.insert(key, lift);
+    return lift;
 }

@@ -26,6 +26,13 @@ constexpr int kMaxIconPixels = 16384;
 // '@'s are dropped from the name and *vertical is set.
 QFont sealGlyphFont(const CWenZi& text, bool* vertical);
 
+// How far below the baseline a glyph is lifted so that the bottom of its em square stands on its
+// anchor. The seal fonts the files name ("宋体") have a line box exactly one em high, where this
+// is the font's descent; the CJK families that stand in for them here have taller line boxes, so
+// the em square is found from an ideograph's ink, which CJK fonts centre in it. A font without
+// ideographs falls back to its descent. Pixels of the font's size.
+double sealGlyphLift(const QFont& font);
+
 // How one glyph stands: `local` maps the glyph's own frame (font units = scene units, origin
 // on the baseline start) into item coordinates; the painter's transform is applied after it.
 struct GlyphBox

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The outline of one character standing on its anchor with its descent. Outlines are kept
+// The outline of one character standing on its anchor with the bottom of its em square. Outlines are kept
 // between drawings: asking the font engine for one costs more than filling it on screen, and
 // every repaint of a page draws the same few characters of each seal again. The key holds
 // every font attribute, so only a change of the installed fonts during a run could make an
@@ -30,7 +30,7 @@ QPainterPath glyphOutline(const QFont& font, const QString& ch)
         cache.clear(); // a bound, not a policy: real pages use far fewer
     QPainterPath path;
     path.addText(0, 0, font, ch);
-    path.translate(0, -QFontMetrics(font).descent());
+    path.translate(0, -sealGlyphLift(font));
     path.setFillRule(Qt::WindingFill);
     cache.insert(key, path);
     return path;
@@ -58,7 +58,7 @@ void CSealBase::DrawSealText(QPainter* p, CWenZi& text, const QBrush* brush)
         const QTransform t = p->transform();
         p->save();
         font.setPixelSize(box.pixelSize);
-        // The glyph stands on its anchor with its descent, so the anchor is its bottom edge.
+        // The glyph's em square stands on its anchor, so the anchor is its bottom edge.
         const QPainterPath path = glyphOutline(font, text.GetAt(i));
         p->setTransform(box.local * t);
 

@@ -98,7 +98,7 @@ void TestSealFaces::yangAndYin()
     // The band (radius 18.8 to 20 mm) is inked, the face around the star mostly blank, the
     // star's middle inked.
     QVERIFY(redShare(yang, 19.0, 19.8) > 0.9);
-    QVERIFY(redShare(yang, 8, 11) < 0.35);
+    QVERIFY(redShare(yang, 8, 11) < 0.45); // the ring text's glyphs reach down to 9.5 mm
     QVERIFY(redShare(yang, 8, 11) > 0.0); // the texts and lines
     QVERIFY(isRed(at(yang, 0, 0)));
     QVERIFY(redShare(yang, 20.3, 24) == 0);
@@ -106,7 +106,7 @@ void TestSealFaces::yangAndYin()
     seal.SetYangSeal(false);
     const QImage yin = render(seal);
     // The face is inked, the band blank, the star and the texts cut out in white.
-    QVERIFY(redShare(yin, 8, 11) > 0.65);
+    QVERIFY(redShare(yin, 8, 11) > 0.55); // less the ring text cut out in white
     QVERIFY(redShare(yin, 19.0, 19.8) < 0.1);
     QVERIFY(!isRed(at(yin, 0, 0)));
     QCOMPARE(QColor(at(yin, 0, 0)), QColor(Qt::white));

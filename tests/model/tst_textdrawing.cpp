@@ -37,7 +37,7 @@ QPainterPath glyphPath(QFont f, int pixelSize, const QString& ch)
     f.setPixelSize(pixelSize);
     QPainterPath p;
     p.addText(0, 0, f, ch);
-    p.translate(0, -QFontMetrics(f).descent());
+    p.translate(0, -sealGlyphLift(f));
     return p;
 }
 
@@ -87,6 +87,8 @@ private slots:
     void glyphFontAndMode();
     void glyphPlacement_data();
     void glyphPlacement();
+    void glyphStandsInItsBox_data();
+    void glyphStandsInItsBox();
     void glyphStrokes_data();
     void glyphStrokes();
     void glyphInk_data();
@@ -210,6 +212,36 @@ void TestTextDrawing::glyphPlacement()
     const QPointF o = t.map(QPointF(0, 0));
     QVERIFY2(QLineF(o, anchor).length() < 1e-3, qPrintable(QString("%1,%2").arg(o.x()).arg(o.y())));
     QVERIFY(QLineF(t.map(QPointF(1, 0)) - o, xAxis).length() < 1e-6);
+}
+
+void TestTextDrawing::glyphStandsInItsBox_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("ch");
+    QTest::newRow("宋体 印") << QStringLiteral("宋体") << QStringLiteral("印");
+    QTest::newRow("宋体 国") << QStringLiteral("宋体") << QStringLiteral("国");
+    QTest::newRow("黑体 章") << QStringLiteral("黑体") << QStringLiteral("章");
+}
+
+// A Chinese glyph of height h stands on its anchor and reaches h above it: its ink fills the
+// box and is centred in it, whatever the line box of the font that stands in for the named one.
+void TestTextDrawing::glyphStandsInItsBox()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, ch);
+    PrimitiveSeal seal;
+    CWenZi text = CWenZi::standard();
+    oneGlyph(text, ch);
+    text.font = family;
+    const QList<RecordedCall> calls = drawText(seal, text);
+    QCOMPARE(calls.size(), 1);
+    const QRectF ink = calls[0].deviceBounds();
+    const double h = 600, anchorY = 500;
+    QVERIFY2(std::abs(ink.center().y() - (anchorY - h / 2)) < 0.05 * h,
+             qPrintable(QStringLiteral("ink %1..%2").arg(ink.top()).arg(ink.bottom())));
+    QVERIFY(ink.bottom() <= anchorY + 0.02 * h);
+    QVERIFY(ink.top() >= anchorY - h - 0.02 * h);
+    QVERIFY(ink.height() > 0.7 * h);
 }
 
 void TestTextDrawing::glyphStrokes_data()
