@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <typeinfo>
@@ -234,6 +235,21 @@ QList<RecordedCall> record(CSealBase& seal)
     return dev.calls();
 }
 
+// Every straight piece of the strokes drawn with the given pen (0.01 mm), in mm about the centre.
+QList<QLineF> rotarySegments(CSealBase& seal, int pen)
+{
+    QList<QLineF> lines;
+    for (const RecordedCall& c : record(seal)) {
+        if (!c.strokes() || qRound(c.pen.widthF()) != pen)
+            continue;
+        for (const QPolygonF& piece : c.devicePath().toSubpathPolygons()) {
+            for (int i = 0; i + 1 < piece.size(); ++i)
+                lines << QLineF(piece[i] / 100, piece[i + 1] / 100);
+        }
+    }
+    return lines;
+}
+
 // Which element a recorded primitive belongs to in the seal orderTestSeal() builds: the
 // strokes by their pen width, everything else by where it lies.
 QString elementOf(const RecordedCall& c, const CSealBase& seal)
@@ -315,6 +331,10 @@ private slots:
     void drawingOrder();
     void rotaryLineEnds_data();
     void rotaryLineEnds();
+    void rotaryWindowFollowsItsSettings_data();
+    void rotaryWindowFollowsItsSettings();
+    void straightTextPlacements_data();
+    void straightTextPlacements();
     void firstPaintLaysOutTexts_data() { defaults_data(); }
     void firstPaintLaysOutTexts();
     void iconShowsInk_data() { defaults_data(); }
@@ -728,26 +748,128 @@ void tst_FullSeals::rotaryLineEnds()
     auto seal = make(kind);
     if (seal->getZhuanLunXian()->dLineWidth == 0)
         seal->getZhuanLunXian()->dLineWidth = pen / 100.0;
+    const QList<QLineF> lines = rotarySegments(*seal, pen);
     QRectF seen;
-    for (const RecordedCall& c : record(*seal)) {
-        if (!c.strokes() || qRound(c.pen.widthF()) != pen)
-            continue;
-        for (const QPolygonF& piece : c.devicePath().toSubpathPolygons()) {
-            for (int i = 0; i + 1 < piece.size(); ++i) {
-                const QLineF l(piece[i] / 100, piece[i + 1] / 100);
-                if (gap > 0) {
-                    QVERIFY2(std::fabs(l.x1()) > gap - 0.01 && std::fabs(l.x2()) > gap - 0.01 &&
-                                 l.x1() * l.x2() > 0,
-                             "a line enters the gap");
-                }
-                seen |= QRectF(l.p1(), l.p2()).normalized();
-            }
+    for (const QLineF& l : lines) {
+        if (gap > 0) {
+            QVERIFY2(std::fabs(l.x1()) > gap - 0.01 && std::fabs(l.x2()) > gap - 0.01 && l.x1() * l.x2() > 0,
+                     "a line enters the gap");
         }
+        seen |= QRectF(l.p1(), l.p2()).normalized();
     }
     QVERIFY2(std::fabs(seen.left() - extent.left()) < 0.02 && std::fabs(seen.right() - extent.right()) < 0.02,
              qPrintable(QString("x from %1 to %2").arg(seen.left()).arg(seen.right())));
     QVERIFY2(std::fabs(seen.top() - extent.top()) < 0.02 && std::fabs(seen.bottom() - extent.bottom()) < 0.02,
              qPrintable(QString("y from %1 to %2").arg(seen.top()).arg(seen.bottom())));
+}
+
+void tst_FullSeals::rotaryWindowFollowsItsSettings_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<double>("halfLength");  // of the top and bottom lines, mm
+    QTest::addColumn<double>("halfHeight");  // of the window, mm
+    QTest::addColumn<QList<double>>("sides");  // x of the window's sides, mm
+    const double ovalEnd18 = (47 / 2.0 - 1.2) * std::cos(std::asin(3 / (35 / 2.0 - 1.2)));
+    QTest::newRow("13 closed") << int(SEAL_FZHUANLUN2) << "flip" << 3.5 << 2.5 << QList<double>{-3.5, 3.5};
+    QTest::newRow("13 moved sideways") << int(SEAL_FZHUANLUN2) << "shift" << 19.0 << 2.5 << QList<double>{-0.5, 6.5};
+    QTest::newRow("13 wider frame") << int(SEAL_FZHUANLUN2) << "wider" << 39.0 << 2.5 << QList<double>{-3.5, 3.5};
+    QTest::newRow("14 run out") << int(SEAL_FZHUANLUN1) << "flip" << 19.0 << 3.0 << QList<double>{-10, 10};
+    QTest::newRow("17 closed") << int(SEAL_ELLIPSEZL) << "flip" << 3.5 << 2.5 << QList<double>{-3.5, 3.5};
+    QTest::newRow("18 run out") << int(SEAL_ELLIPSEZL1) << "flip" << ovalEnd18 << 3.0 << QList<double>{-10, 10};
+    QTest::newRow("15 given a width") << int(SEAL_ZZTAX) << "" << 24.7 << 3.0 << QList<double>{-10, 10};
+}
+
+// Running out to the frame moves only the top and bottom lines' ends, measured from the
+// frame as it is when drawn; the sides stay with the window.
+void tst_FullSeals::rotaryWindowFollowsItsSettings()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, change);
+    QFETCH(double, halfLength);
+    QFETCH(double, halfHeight);
+    QFETCH(QList<double>, sides);
+    auto seal = make(kind);
+    CZhuanLun& rot = *seal->getZhuanLunXian();
+    if (rot.dLineWidth == 0)
+        rot.dLineWidth = 0.5;
+    if (change == "flip")
+        rot.bToKuang = !rot.bToKuang;
+    else if (change == "shift")
+        rot.dXoffset = 3;
+    else if (change == "wider")
+        seal->SetSize(2 * seal->mainKuang.dWidth, seal->mainKuang.dHeight);
+    QRectF seen;
+    QList<double> seenSides;
+    for (const QLineF& l : rotarySegments(*seal, qRound(100 * rot.dLineWidth))) {
+        seen |= QRectF(l.p1(), l.p2()).normalized();
+        if (std::fabs(l.dx()) < 0.01 && std::fabs(l.dy()) > 0.01) {
+            const double x = std::round(100 * l.x1()) / 100;
+            if (!seenSides.contains(x))
+                seenSides << x;
+        }
+    }
+    std::sort(seenSides.begin(), seenSides.end());
+    QVERIFY2(std::fabs(seen.left() + halfLength) < 0.02 && std::fabs(seen.right() - halfLength) < 0.02,
+             qPrintable(QString("x from %1 to %2").arg(seen.left()).arg(seen.right())));
+    QVERIFY2(std::fabs(seen.top() + halfHeight) < 0.02 && std::fabs(seen.bottom() - halfHeight) < 0.02,
+             qPrintable(QString("y from %1 to %2").arg(seen.top()).arg(seen.bottom())));
+    QCOMPARE(seenSides, sides);
+}
+
+namespace {
+// n glyph cells in one row from x0 with the given step, their lower edges at y (mm).
+QList<QPointF> rowCells(int n, double x0, double step, double y)
+{
+    QList<QPointF> cells;
+    for (int i = 0; i < n; ++i)
+        cells << QPointF(x0 + i * step, y);
+    return cells;
+}
+}  // namespace
+
+void tst_FullSeals::straightTextPlacements_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("text");       // 0..3
+    QTest::addColumn<QString>("string");  // empty: the kind's own
+    QTest::addColumn<QList<QPointF>>("cells");  // lower left corner of each glyph, mm
+    // Two rows of five 3 mm glyphs filling 18 mm, 5 mm high with 2 mm between them.
+    QTest::newRow("16 name in two rows") << int(SEAL_FCW) << 0 << QString()
+                                         << rowCells(5, -9, 3.75, -4) + rowCells(5, -9, 3.75, 3);
+    // Eleven characters: six to the first row, the last five from the same left edge.
+    QTest::newRow("16 eleven characters") << int(SEAL_FCW) << 0 << QString("江北青禾应用软件公司甲")
+                                          << rowCells(6, -9, 3, -4) + rowCells(5, -9, 3, 3);
+    QTest::newRow("16 finance line") << int(SEAL_FCW) << 2 << QString() << rowCells(5, -9, 3.625, 8.75);
+    QTest::newRow("11 name in one row") << int(SEAL_SANJIAO) << 0 << QString()
+                                        << rowCells(8, -16.5, 30 / 7.0, -12);
+    QTest::newRow("11 transfer in a row") << int(SEAL_SANJIAO) << 2 << QString() << rowCells(2, -7.5, 11, 3);
+    // A column: "转" above "讫".
+    QTest::newRow("11 settled in a column") << int(SEAL_SANJIAO) << 3 << QString()
+                                            << QList<QPointF>{{-1.75, 8}, {-1.75, 14}};
+}
+
+// The straight texts of the square finance seal and the triangle seal, laid out by the first
+// paint: where each glyph cell lands.
+void tst_FullSeals::straightTextPlacements()
+{
+    QFETCH(int, kind);
+    QFETCH(int, text);
+    QFETCH(QString, string);
+    QFETCH(QList<QPointF>, cells);
+    auto seal = make(kind);
+    CWenZi& t = *textsOf(*seal)[text];
+    if (!string.isEmpty())
+        t.text = string;
+    record(*seal);
+    QVERIFY(t.bPtArrValid);
+    QCOMPARE(t.wenZiPtArr.size(), cells.size());
+    for (int i = 0; i < cells.size(); ++i) {
+        const QPointF at = t.wenZiPtArr[i].pt / 100;
+        QVERIFY2(QLineF(at, cells[i]).length() < 0.01,
+                 qPrintable(QString("glyph %1 at %2,%3").arg(i).arg(at.x()).arg(at.y())));
+        QCOMPARE(t.wenZiPtArr[i].dJiao, 0.0);
+    }
 }
 
 // Layout waits for the first paint, which lays out each text that has characters and keeps
