@@ -12,7 +12,7 @@ ExpandPane1::ExpandPane1() : QToolBar(nullptr)
     struct Button
     {
         QAction* action;
-        const char* picture;  // under :/toolpane/rc/toolpane/
+        const char* picture; // under :/toolpane/rc/toolpane/
         QString tip;
         void (ExpandPane1::*slot)();
     };
@@ -42,19 +42,82 @@ ExpandPane1::ExpandPane1() : QToolBar(nullptr)
     }
 }
 
-void ExpandPane1::OnShuiPXian() { emit CreateObject(SEAL_SHUIPX); }
-void ExpandPane1::OnChuiZXian() { emit CreateObject(SEAL_SHUZX); }
-void ExpandPane1::OnXieXian() { emit CreateObject(SEAL_RENYX); }
-void ExpandPane1::OnHuXian() { emit CreateObject(SEAL_HUX); }
-void ExpandPane1::OnYuan() { emit CreateObject(SEAL_ELLIPSEX); }
-void ExpandPane1::OnJuXingXian() { emit CreateObject(SEAL_JUXINX); }
-void ExpandPane1::OnYuanJiaoJX() { emit CreateObject(SEAL_YUANJX); }
-void ExpandPane1::OnQieJiaoJX() { emit CreateObject(SEAL_QIEJX); }
-void ExpandPane1::OnSanJiaoXing() { emit CreateObject(SEAL_SANJX); }
-void ExpandPane1::OnLengXing() { emit CreateObject(SEAL_LINGXX); }
-void ExpandPane1::OnShuiPWenZi() { emit CreateObject(SEAL_SHUPWENZI); }
-void ExpandPane1::OnHuanPWenZi() { emit CreateObject(SEAL_HUANPWENZI); }
-void ExpandPane1::OnRenYiWenZi() { emit CreateObject(SEAL_RENYWENZI); }
-void ExpandPane1::OnWuStar() { emit CreateObject(SEAL_STARX); }
-void ExpandPane1::OnTable() { emit CreateObject(SEAL_TABLE); }
-void ExpandPane1::OnImportImg() { emit loadImgForSeal(); }
+void ExpandPane1::OnShuiPXian()
+{
+    emit CreateObject(SEAL_SHUIPX);
+}
+
+void ExpandPane1::OnChuiZXian()
+{
+    emit CreateObject(SEAL_SHUZX);
+}
+
+void ExpandPane1::OnXieXian()
+{
+    emit CreateObject(SEAL_RENYX);
+}
+
+void ExpandPane1::OnHuXian()
+{
+    emit CreateObject(SEAL_HUX);
+}
+
+void ExpandPane1::OnYuan()
+{
+    emit CreateObject(SEAL_ELLIPSEX);
+}
+
+void ExpandPane1::OnJuXingXian()
+{
+    emit CreateObject(SEAL_JUXINX);
+}
+
+void ExpandPane1::OnYuanJiaoJX()
+{
+    emit CreateObject(SEAL_YUANJX);
+}
+
+void ExpandPane1::OnQieJiaoJX()
+{
+    emit CreateObject(SEAL_QIEJX);
+}
+
+void ExpandPane1::OnSanJiaoXing()
+{
+    emit CreateObject(SEAL_SANJX);
+}
+
+void ExpandPane1::OnLengXing()
+{
+    emit CreateObject(SEAL_LINGXX);
+}
+
+void ExpandPane1::OnShuiPWenZi()
+{
+    emit CreateObject(SEAL_SHUPWENZI);
+}
+
+void ExpandPane1::OnHuanPWenZi()
+{
+    emit CreateObject(SEAL_HUANPWENZI);
+}
+
+void ExpandPane1::OnRenYiWenZi()
+{
+    emit CreateObject(SEAL_RENYWENZI);
+}
+
+void ExpandPane1::OnWuStar()
+{
+    emit CreateObject(SEAL_STARX);
+}
+
+void ExpandPane1::OnTable()
+{
+    emit CreateObject(SEAL_TABLE);
+}
+
+void ExpandPane1::OnImportImg()
+{
+    emit loadImgForSeal();
+}

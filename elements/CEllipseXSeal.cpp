@@ -16,10 +16,10 @@ const FramedShapeDefaults kDefaults{
         {true, false, 15, 15},
         // texts: string, box w, h, glyph w, h, y offset, ring angle, layout
         {{
-        {"", 15.5, 25, 3, 4, 0, 0, F::Horizontal | F::ArcAtTop},
-        {"", 25, 8, 4, 4.3, 0, 235, F::Horizontal},
-        {"", 25, 25, 3, 4, 7, 235, F::Horizontal},
-        {"", 39, 39, 4.5, 4.5, 14, 235, F::Horizontal},
+            {"", 15.5, 25, 3, 4, 0, 0, F::Horizontal | F::ArcAtTop},
+            {"", 25, 8, 4, 4.3, 0, 235, F::Horizontal},
+            {"", 25, 25, 3, 4, 7, 235, F::Horizontal},
+            {"", 39, 39, 4.5, 4.5, 14, 235, F::Horizontal},
         }},
     },
     // thin strokes of texts 1 to 4
@@ -27,7 +27,7 @@ const FramedShapeDefaults kDefaults{
     // code ring: glyph w, h, length, offset, angle, on the frame line
     {1.1, 1.25, 8, 0.8, 60, false},
 };
-}  // namespace
+} // namespace
 
 CEllipseXSeal::CEllipseXSeal() : CFramedShape(kDefaults) {}
 

@@ -10,15 +10,15 @@ struct FramedShapeDefaults
 {
     struct CodeRing
     {
-        double ziWidth, ziHeight;  // glyph, mm
-        double length;             // along a straight edge, mm
-        double offset;             // from the main frame, mm
-        double angle;              // degrees over an elliptic frame
-        bool atFrame;              // sits on the frame line
+        double ziWidth, ziHeight; // glyph, mm
+        double length;            // along a straight edge, mm
+        double offset;            // from the main frame, mm
+        double angle;             // degrees over an elliptic frame
+        bool atFrame;             // sits on the frame line
     };
 
     FullSealDefaults seal;
-    std::array<bool, 4> thinTexts;  // CWenZi::bXiPenWidth of texts 1..4
+    std::array<bool, 4> thinTexts; // CWenZi::bXiPenWidth of texts 1..4
     CodeRing codeRing;
 };
 

@@ -22,7 +22,7 @@ public:
     void deserialize(QDataStream& s, short version) override;
     void DrawShiJi(QPainter* p) override;
 
-    int iStartJiao = 30;  // degrees, counter-clockwise from 3 o'clock
-    int iEndJiao = 150;   // degrees; the arc spans end - start
-    bool bArc = false;    // true: open arc; false: closed sector
+    int iStartJiao = 30; // degrees, counter-clockwise from 3 o'clock
+    int iEndJiao = 150;  // degrees; the arc spans end - start
+    bool bArc = false;   // true: open arc; false: closed sector
 };

@@ -16,10 +16,10 @@ const FramedShapeDefaults kDefaults{
         {true, false, 5, 5},
         // texts: string, box w, h, glyph w, h, y offset, ring angle, layout
         {{
-        {"", 15.5, 15.5, 5.5, 8, 0, 260, F::Horizontal | F::Ring | F::ArcAtTop},
-        {"", 17, 17, 3, 4, 0, 235, F::Horizontal},
-        {"", 17, 17, 4, 4, 7, 235, F::Horizontal},
-        {"", 17, 17, 4.5, 4.5, 4, 235, F::Horizontal},
+            {"", 15.5, 15.5, 5.5, 8, 0, 260, F::Horizontal | F::Ring | F::ArcAtTop},
+            {"", 17, 17, 3, 4, 0, 235, F::Horizontal},
+            {"", 17, 17, 4, 4, 7, 235, F::Horizontal},
+            {"", 17, 17, 4.5, 4.5, 4, 235, F::Horizontal},
         }},
     },
     // thin strokes of texts 1 to 4
@@ -27,7 +27,7 @@ const FramedShapeDefaults kDefaults{
     // code ring: glyph w, h, length, offset, angle, on the frame line
     {1.25, 1.1, 16, 0, 30, false},
 };
-}  // namespace
+} // namespace
 
 CJuXinXSeal::CJuXinXSeal() : CFramedShape(kDefaults) {}
 

@@ -21,7 +21,7 @@ const FramedShapeDefaults kDefaults{
     // code ring: glyph w, h, length, offset, angle, on the frame line
     {0.8, 1, 16, 0, 30, true},
 };
-}  // namespace
+} // namespace
 
 CQieJXSeal::CQieJXSeal() : CFramedShape(kDefaults) {}
 

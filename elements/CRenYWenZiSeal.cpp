@@ -11,7 +11,7 @@ namespace {
 constexpr double kPi = 3.1415926;
 // kind, box w, h, glyph w, h, rows, ring, arc at top, inclination
 const TextElementDefaults kDefaults{SEAL_RENYWENZI, 42, 42, 4.5, 6.5, true, true, false, 45};
-}  // namespace
+} // namespace
 
 CRenYWenZiSeal::CRenYWenZiSeal(QString text) : CTextElement(kDefaults, text)
 {
@@ -43,7 +43,7 @@ void CRenYWenZiSeal::InitWenZiPt()
         return;
     t.bPtArrValid = true;
     t.wenZiPtArr.clear();
-    GetSealRect();  // the frame is the box whose diagonal the glyphs follow
+    GetSealRect(); // the frame is the box whose diagonal the glyphs follow
     const double fw = 100 * mainKuang.dWidth, fh = 100 * mainKuang.dHeight;
     const double D = std::sqrt(fw * fw + fh * fh);
     const int n = t.GetLength();
@@ -66,7 +66,7 @@ void CRenYWenZiSeal::InitWenZiPt()
 
 bool CRenYWenZiSeal::SetDiYiWenZi(const CWenZi& text)
 {
-    GetSealRect();  // the frame holds the old box, whose diagonal a new inclination keeps
+    GetSealRect(); // the frame holds the old box, whose diagonal a new inclination keeps
     const bool turned = float(text.dAngle) != float(diYiWenZi.dAngle);
     diYiWenZi = text;
     if (turned) {

@@ -11,7 +11,7 @@ namespace {
 // The program has always measured its angles with this value of pi; inclinations read back
 // from files were computed with it.
 constexpr double kPi = 3.1415926;
-}  // namespace
+} // namespace
 
 CRenYXSeal::CRenYXSeal() : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
 {

@@ -24,5 +24,5 @@ public:
     // The base resize; the inclination then follows the new frame.
     void SetSize(double w, double h) override;
 
-    int iQinJ = 45;  // degrees
+    int iQinJ = 45; // degrees
 };

@@ -12,7 +12,7 @@ namespace {
 // A table read from a file may ask for any number of rows; a grid finer than this many lines
 // over a frame is not visible anyway and would only stall drawing.
 constexpr int kMaxGridLines = 10000;
-}  // namespace
+} // namespace
 
 CTableSeal::CTableSeal() : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
 {

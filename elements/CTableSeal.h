@@ -16,16 +16,16 @@ public:
 
     void SetRowNum(int n);
     void SetColNum(int n);
-    void SetWidth(double w);            // mm
-    void SetHeight(double h);           // mm
-    void SetWaiLineWidth(double w);     // frame line, mm
-    void SetNeiLineWidth(double w);     // grid lines, mm
+    void SetWidth(double w);        // mm
+    void SetHeight(double h);       // mm
+    void SetWaiLineWidth(double w); // frame line, mm
+    void SetNeiLineWidth(double w); // grid lines, mm
 
     void serialize(QDataStream& s) const override;
     void deserialize(QDataStream& s, short version) override;
     void DrawShiJi(QPainter* p) override;
 
-    double dNeiLineWidth = 0.3;  // mm
+    double dNeiLineWidth = 0.3; // mm
     int iRowNum = 3;
     int iColNum = 4;
 };

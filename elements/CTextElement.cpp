@@ -14,7 +14,7 @@ double sideRatio(double now, double before)
     const double r = now / before;
     return std::isfinite(r) ? r : 1;
 }
-}  // namespace
+} // namespace
 
 CTextElement::CTextElement(const TextElementDefaults& d, const QString& text)
     : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
@@ -86,7 +86,7 @@ void CTextElement::DrawShiJi(QPainter* p)
 
 void CTextElement::SetSize(double w, double h)
 {
-    GetSealRect();  // the frame the base resize reads must be the text's box
+    GetSealRect(); // the frame the base resize reads must be the text's box
     const double W0 = mainKuang.dWidth, H0 = mainKuang.dHeight;
     CSealBase::SetSize(w, h);
     diYiWenZi.SetSize(sideRatio(mainKuang.dWidth, W0) * diYiWenZi.dWidth,

@@ -9,10 +9,10 @@
 struct TextElementDefaults
 {
     int sealType;
-    double width, height;      // box and frame, mm
-    double ziWidth, ziHeight;  // glyph, mm
+    double width, height;     // box and frame, mm
+    double ziWidth, ziHeight; // glyph, mm
     bool hengXiang, huanPai, artAtTop;
-    double angle;              // ring spread, or the free text's inclination, degrees
+    double angle; // ring spread, or the free text's inclination, degrees
 };
 
 // The family of the free text elements (horizontal, ring and free text): one text whose box the

@@ -20,18 +20,16 @@
 #include "model/SealFactory.h"
 
 namespace {
-template <class T>
-QGraphicsItem* makeElement()
+template <class T> QGraphicsItem* makeElement()
 {
     return new T;
 }
 
-template <class T>
-void registerElement(int kind)
+template <class T> void registerElement(int kind)
 {
     registerSealKind(kind, {makeElement<T>, cloneSealAs<T>});
 }
-}  // namespace
+} // namespace
 
 void registerBuiltinElementKinds()
 {

@@ -35,21 +35,29 @@ void TestExpandPane::buttons_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("tip");
-    QTest::addColumn<int>("kind");  // -1: the picture request
+    QTest::addColumn<int>("kind"); // -1: the picture request
     const struct
     {
         const char* picture;
         const char* tip;
         int kind;
     } rows[] = {
-        {"shuipingxianA.png", "水平线", SEAL_SHUIPX},    {"chuizhixianA.png", "垂直线", SEAL_SHUZX},
-        {"xiexianAct.png", "斜线", SEAL_RENYX},          {"huxianAct.png", "弧线", SEAL_HUX},
-        {"yuanXAct.png", "圆", SEAL_ELLIPSEX},           {"juXAct.png", "矩形", SEAL_JUXINX},
-        {"yuanJXAct.png", "圆角矩形", SEAL_YUANJX},      {"qieJXAct.png", "切角矩形", SEAL_QIEJX},
-        {"sanJXAct.png", "三角形", SEAL_SANJX},          {"lengXXAct.png", "棱形", SEAL_LINGXX},
-        {"shuiPWenZiAct.png", "水平文字", SEAL_SHUPWENZI}, {"huanPaiWZAct.png", "环排文字", SEAL_HUANPWENZI},
-        {"renYiWZAct.png", "任意文字", SEAL_RENYWENZI},  {"wuStarAct.png", "五星", SEAL_STARX},
-        {"tableAct.png", "表格", SEAL_TABLE},            {"importImgAct.png", "从文件导入图像", -1},
+        {"shuipingxianA.png", "水平线", SEAL_SHUIPX},
+        {"chuizhixianA.png", "垂直线", SEAL_SHUZX},
+        {"xiexianAct.png", "斜线", SEAL_RENYX},
+        {"huxianAct.png", "弧线", SEAL_HUX},
+        {"yuanXAct.png", "圆", SEAL_ELLIPSEX},
+        {"juXAct.png", "矩形", SEAL_JUXINX},
+        {"yuanJXAct.png", "圆角矩形", SEAL_YUANJX},
+        {"qieJXAct.png", "切角矩形", SEAL_QIEJX},
+        {"sanJXAct.png", "三角形", SEAL_SANJX},
+        {"lengXXAct.png", "棱形", SEAL_LINGXX},
+        {"shuiPWenZiAct.png", "水平文字", SEAL_SHUPWENZI},
+        {"huanPaiWZAct.png", "环排文字", SEAL_HUANPWENZI},
+        {"renYiWZAct.png", "任意文字", SEAL_RENYWENZI},
+        {"wuStarAct.png", "五星", SEAL_STARX},
+        {"tableAct.png", "表格", SEAL_TABLE},
+        {"importImgAct.png", "从文件导入图像", -1},
     };
     int i = 0;
     for (const auto& r : rows) {

@@ -83,10 +83,10 @@ QList<RecordedCall> recordShiJi(CSealBase& seal)
     return dev.calls();
 }
 
-const int kAllKinds[] = {SEAL_SHUIPX,    SEAL_SHUZX,      SEAL_RENYX,     SEAL_HUX,   SEAL_ELLIPSEX, SEAL_JUXINX,
-                         SEAL_YUANJX,    SEAL_QIEJX,      SEAL_SANJX,     SEAL_LINGXX, SEAL_SHUPWENZI,
-                         SEAL_HUANPWENZI, SEAL_RENYWENZI, SEAL_STARX,     SEAL_TABLE, SEAL_IMAGE};
-}  // namespace
+const int kAllKinds[] = {SEAL_SHUIPX,    SEAL_SHUZX, SEAL_RENYX, SEAL_HUX,    SEAL_ELLIPSEX,  SEAL_JUXINX,
+                         SEAL_YUANJX,    SEAL_QIEJX, SEAL_SANJX, SEAL_LINGXX, SEAL_SHUPWENZI, SEAL_HUANPWENZI,
+                         SEAL_RENYWENZI, SEAL_STARX, SEAL_TABLE, SEAL_IMAGE};
+} // namespace
 
 class TestDrawingElements : public QObject
 {
@@ -116,7 +116,7 @@ void TestDrawingElements::defaults_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
     QTest::addColumn<double>("line");
-    QTest::addColumn<bool>("icon");  // icon shown
+    QTest::addColumn<bool>("icon"); // icon shown
     QTest::addColumn<bool>("star");
     QTest::addColumn<double>("iconSize");
     QTest::newRow("horizontal line") << int(SEAL_SHUIPX) << 40.0 << 1.0 << 1.0 << true << false << 5.0;
@@ -202,7 +202,7 @@ void TestDrawingElements::roundTripAndCopy()
         if (e->getDiYiWenZi()->text.isEmpty())
             QFAIL("text not taken");
     }
-    render(*e);  // lays texts out, so placements are part of what must come back
+    render(*e); // lays texts out, so placements are part of what must come back
     const QByteArray record = recordBytes(*e);
     const QByteArray base = streamBytes([&](QDataStream& s) { e->CSealBase::serialize(s); });
     QVERIFY(record.endsWith(base));
@@ -225,7 +225,7 @@ void TestDrawingElements::roundTripAndCopy()
 void TestDrawingElements::inkLiesInTheFrame_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QRectF>("ink");  // mm around the centre
+    QTest::addColumn<QRectF>("ink"); // mm around the centre
     QTest::addColumn<double>("tolerance");
     // The line elements have round ends half the line width beyond their ends.
     QTest::newRow("horizontal line") << int(SEAL_SHUIPX) << QRectF(-20.5, -0.5, 41, 1) << 0.4;
@@ -317,10 +317,13 @@ void TestDrawingElements::tableGrid_data()
     QTest::addColumn<bool>("yang");
     QTest::addColumn<QList<double>>("ys");
     QTest::addColumn<QList<double>>("xs");
-    QTest::newRow("default") << 3 << 4 << true << QList<double>{-643.83, 643.83} << QList<double>{-1500, 0, 1500};
-    QTest::newRow("yin") << 3 << 4 << false << QList<double>{-643.83, 643.83} << QList<double>{-1500, 0, 1500};
+    QTest::newRow("default") << 3 << 4 << true << QList<double>{-643.83, 643.83}
+                             << QList<double>{-1500, 0, 1500};
+    QTest::newRow("yin") << 3 << 4 << false << QList<double>{-643.83, 643.83}
+                         << QList<double>{-1500, 0, 1500};
     QTest::newRow("one row, no column") << 1 << 0 << true << QList<double>{} << QList<double>{};
-    QTest::newRow("absurd count draws nothing") << 2000000000 << 2 << true << QList<double>{} << QList<double>{0};
+    QTest::newRow("absurd count draws nothing")
+        << 2000000000 << 2 << true << QList<double>{} << QList<double>{0};
 }
 
 void TestDrawingElements::tableGrid()
@@ -417,21 +420,21 @@ void TestDrawingElements::starFollowsItsIcon()
 void TestDrawingElements::imageIconFillsTheFrame()
 {
     CImageSeal image;
-    QVERIFY(inkBoundsMm(render(image)).isEmpty());  // no picture yet: nothing
+    QVERIFY(inkBoundsMm(render(image)).isEmpty()); // no picture yet: nothing
 
     CIcon icon{QString()};
     icon.bShow = false;
     icon.image = testDiscPicture();
     icon.bWhiteToTrans = false;
     image.SetColor(QColor(0, 0, 200));
-    image.mainKuang.dWidth = 30;  // a frame made wider by the image page
+    image.mainKuang.dWidth = 30; // a frame made wider by the image page
     image.SetSealIcon(icon);
     QVERIFY(image.sealIcon.bShow);
     QCOMPARE(image.sealIcon.dWidth, 30.0);
     QCOMPARE(image.sealIcon.dHeight, 20.0);
     QCOMPARE(image.sealIcon.color, QColor(0, 0, 200));
     QCOMPARE(image.getSize(), QSizeF(30, 20));
-    QVERIFY(icon.dWidth == 5);  // the caller's icon is left as it was
+    QVERIFY(icon.dWidth == 5); // the caller's icon is left as it was
 
     const QImage img = render(image);
     img.save(QStringLiteral("/tmp/element-40-picture.png"));
@@ -486,11 +489,11 @@ void TestDrawingElements::assignments()
     s2.mainKuang.dLineWidth = 3;
     s2.sealIcon.dLineWidth = 1;
     s1 = s2;
-    CStarXSeal resized;  // the assignment is the resize to the source's frame size
+    CStarXSeal resized; // the assignment is the resize to the source's frame size
     resized.SetSize(s2.mainKuang.dWidth, s2.mainKuang.dHeight);
     QCOMPARE(s1.mainKuang.dWidth, resized.mainKuang.dWidth);
     QCOMPARE(s1.sealIcon.dHeight, resized.mainKuang.dHeight);
-    QCOMPARE(s1.mainKuang.dLineWidth, 1.0);  // only the size is taken
+    QCOMPARE(s1.mainKuang.dLineWidth, 1.0); // only the size is taken
     QCOMPARE(s1.sealIcon.dLineWidth, 0.35);
 
     CImageSeal i1, i2;

@@ -53,7 +53,7 @@ int inkCount(const QImage& img)
             n += qGreen(img.pixel(x, y)) < 128;
     return n;
 }
-}  // namespace
+} // namespace
 
 class TestFramedShapes : public QObject
 {
@@ -73,7 +73,7 @@ void TestFramedShapes::defaults_data()
     QTest::addColumn<int>("shape");
     QTest::addColumn<double>("corner");
     QTest::addColumn<double>("iconSize");
-    QTest::addColumn<bool>("ringText1");  // text 1 along a 260 degree upper arc
+    QTest::addColumn<bool>("ringText1"); // text 1 along a 260 degree upper arc
     QTest::addColumn<QList<bool>>("thin");
     // code ring: glyph w, h, length, offset, angle, on the frame
     QTest::addColumn<QList<double>>("code");
@@ -85,8 +85,8 @@ void TestFramedShapes::defaults_data()
     QTest::newRow("circle") << int(SEAL_ELLIPSEX) << int(KUANG_ELLIPSE) << 0.0 << 15.0 << false << officeThin
                             << QList<double>{1.1, 1.25, 8, 0.8, 60} << false << 10.0 << 0.0 << true;
     QTest::newRow("rectangle") << int(SEAL_JUXINX) << int(KUANG_RECT) << 0.0 << 5.0 << true
-                               << QList<bool>{true, true, true, true} << QList<double>{1.25, 1.1, 16, 0, 30} << false
-                               << 10.0 << 0.0 << true;
+                               << QList<bool>{true, true, true, true} << QList<double>{1.25, 1.1, 16, 0, 30}
+                               << false << 10.0 << 0.0 << true;
     QTest::newRow("rounded") << int(SEAL_YUANJX) << int(KUANG_YUAN_RECT) << 3.5 << 5.0 << true << officeThin
                              << QList<double>{0.8, 1.1, 8, 6, 30} << true << 10.0 << 0.0 << true;
     QTest::newRow("chamfered") << int(SEAL_QIEJX) << int(KUANG_QIE_RECT) << 3.5 << 5.0 << true << officeThin
@@ -175,7 +175,8 @@ void TestFramedShapes::onlyTheFrameShowsUntilFilledIn()
     e->mainKuang.dLineWidth = 0.0001;
     const QImage thin = render(*e);
     thin.save(QStringLiteral("/tmp/element-%1-thin.png").arg(kind));
-    QVERIFY2(inkCount(thin) < frameOnly / 10, qPrintable(QString("%1 of %2").arg(inkCount(thin)).arg(frameOnly)));
+    QVERIFY2(inkCount(thin) < frameOnly / 10,
+             qPrintable(QString("%1 of %2").arg(inkCount(thin)).arg(frameOnly)));
 
     CWenZi t = CWenZi::standard();
     t = *e->getDiYiWenZi();

@@ -47,14 +47,15 @@ QRectF inkMm(const QImage& img)
         for (int x = 0; x < img.width(); ++x)
             if (qGreen(img.pixel(x, y)) < 128)
                 r |= QRect(x, y, 1, 1);
-    return r.isNull() ? QRectF() : QRectF((r.x() - 400) / 8.0, (r.y() - 400) / 8.0, r.width() / 8.0, r.height() / 8.0);
+    return r.isNull() ? QRectF()
+                      : QRectF((r.x() - 400) / 8.0, (r.y() - 400) / 8.0, r.width() / 8.0, r.height() / 8.0);
 }
 
 bool close(double a, double b, double tol = 0.01)
 {
     return std::fabs(a - b) <= tol;
 }
-}  // namespace
+} // namespace
 
 class TestTextElements : public QObject
 {
@@ -85,9 +86,12 @@ void TestTextElements::defaults_data()
     QTest::addColumn<bool>("ring");
     QTest::addColumn<bool>("arcAtTop");
     QTest::addColumn<double>("angle");
-    QTest::newRow("row text") << int(SEAL_SHUPWENZI) << 70.0 << 6.5 << 6.0 << 6.5 << true << false << false << 235.0;
-    QTest::newRow("ring text") << int(SEAL_HUANPWENZI) << 42.0 << 39.0 << 4.5 << 7.5 << false << true << true << 235.0;
-    QTest::newRow("free text") << int(SEAL_RENYWENZI) << 42.0 << 42.0 << 4.5 << 6.5 << true << true << false << 45.0;
+    QTest::newRow("row text") << int(SEAL_SHUPWENZI) << 70.0 << 6.5 << 6.0 << 6.5 << true << false << false
+                              << 235.0;
+    QTest::newRow("ring text") << int(SEAL_HUANPWENZI) << 42.0 << 39.0 << 4.5 << 7.5 << false << true << true
+                               << 235.0;
+    QTest::newRow("free text") << int(SEAL_RENYWENZI) << 42.0 << 42.0 << 4.5 << 6.5 << true << true << false
+                               << 45.0;
 }
 
 void TestTextElements::defaults()
@@ -163,7 +167,7 @@ void TestTextElements::drawsItsTextInItsBox()
 void TestTextElements::rectangleFollowsTheBox()
 {
     CShuPWenZiSeal row;
-    row.getDiYiWenZi()->dWidth = 100;  // as the text page writes it
+    row.getDiYiWenZi()->dWidth = 100; // as the text page writes it
     QCOMPARE(row.GetSealRect(), QRectF(-5000, -325, 10000, 650));
     QCOMPARE(row.boundingRect().width(), 10100.0);
     QCOMPARE(row.mainKuang.dWidth, 100.0);
