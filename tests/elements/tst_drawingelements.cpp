@@ -216,6 +216,15 @@ void TestDrawingElements::roundTripAndCopy()
     QCOMPARE(typeid(*back), typeid(*e));
     QCOMPARE(recordBytes(*back), record);
 
+    // Cut short anywhere, the record reads as damaged and leaves nothing behind.
+    const QByteArray whole = itemListBytes({e.get()});
+    for (int cut = 0; cut < whole.size(); cut += 7) {
+        QDataStream::Status cutStatus;
+        const QList<QGraphicsItem*> partial = readItemList(whole.left(cut), &cutStatus);
+        QVERIFY2(cutStatus != QDataStream::Ok, qPrintable(QString::number(cut)));
+        QVERIFY(partial.isEmpty());
+    }
+
     std::unique_ptr<CSealBase> copy(CSealBase::Copy(e.get()));
     QVERIFY(copy);
     QCOMPARE(typeid(*copy), typeid(*e));
