@@ -288,6 +288,17 @@ void TestDrawingElements::linePen()
     QCOMPARE(c.pen.widthF(), 100.0);
     QCOMPARE(c.pen.capStyle(), Qt::RoundCap);
     QCOMPARE(c.pen.color(), QColor(0, 128, 0));
+
+    // With an ink-texture map the texture takes the place of the solid colour, in lines and grids.
+    line.kuoZhanMap = testInkMap();
+    line.createTmpKuoZhanBmp();
+    QCOMPARE(recordShiJi(line).first().pen.brush().style(), Qt::TexturePattern);
+    CTableSeal table;
+    table.kuoZhanMap = testInkMap();
+    table.createTmpKuoZhanBmp();
+    for (const RecordedCall& call : recordShiJi(table))
+        if (call.kind == RecordedCall::Lines)
+            QCOMPARE(call.pen.brush().style(), Qt::TexturePattern);
 }
 
 void TestDrawingElements::arcSectorAndOpenArc()
