@@ -7,9 +7,9 @@
 
 #include "seals/SealResize.h"
 
-CFullSeal::CFullSeal() : CSealBase(QPointF(0, 0), QColor(Qt::red)) {}
+CFullSeal::CFullSeal() : CLinedSeal() {}
 
-CFullSeal::CFullSeal(const CFullSeal* other) : CSealBase(other)
+CFullSeal::CFullSeal(const CFullSeal* other) : CLinedSeal(other)
 {
     if (!other)
         return;
@@ -63,60 +63,6 @@ CWenZi& CFullSeal::text(int i)
     default:
         return diSiWenZi;
     }
-}
-
-bool CFullSeal::SetNeiKuang(const CChenLine& line)
-{
-    neiKuang = line;
-    sealImg = QImage();
-    return true;
-}
-
-bool CFullSeal::GetNeiKuang(CChenLine& line) const
-{
-    line = neiKuang;
-    return true;
-}
-
-CChenLine* CFullSeal::getNeiKuang() const
-{
-    return const_cast<CChenLine*>(&neiKuang);
-}
-
-bool CFullSeal::SetChenXian(const CChenLine& line)
-{
-    chenXian = line;
-    sealImg = QImage();
-    return true;
-}
-
-bool CFullSeal::GetChenXian(CChenLine& line) const
-{
-    line = chenXian;
-    return true;
-}
-
-CChenLine* CFullSeal::getChenXian() const
-{
-    return const_cast<CChenLine*>(&chenXian);
-}
-
-bool CFullSeal::SetZhuanLunXian(const CZhuanLun& lines)
-{
-    zhuanLun = lines;
-    sealImg = QImage();
-    return true;
-}
-
-bool CFullSeal::GetZhuanLunXian(CZhuanLun& lines) const
-{
-    lines = zhuanLun;
-    return true;
-}
-
-CZhuanLun* CFullSeal::getZhuanLunXian() const
-{
-    return const_cast<CZhuanLun*>(&zhuanLun);
 }
 
 // A text setter takes the value's placements and layout flag with it: a laid-out value is drawn
@@ -191,24 +137,6 @@ bool CFullSeal::GetDiSiWenZi(CWenZi& t) const
 {
     t = diSiWenZi;
     return true;
-}
-
-bool CFullSeal::SetSealBianMa(const CBianMa& code)
-{
-    bianMa = code;
-    sealImg = QImage();
-    return true;
-}
-
-bool CFullSeal::GetSealBianMa(CBianMa& code) const
-{
-    code = bianMa;
-    return true;
-}
-
-CBianMa* CFullSeal::getSealBianMa() const
-{
-    return const_cast<CBianMa*>(&bianMa);
 }
 
 void CFullSeal::serialize(QDataStream& s) const

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/CSealBase.h"
+#include "seals/CLinedSeal.h"
 
 class QBrush;
 class QPainter;
@@ -70,20 +70,11 @@ struct FullSealDefaults
 //
 // Texts are laid out lazily: nothing here lays a text out except a resize, so building,
 // copying and reading many seals costs no layout until they are drawn.
-class CFullSeal : public CSealBase
+class CFullSeal : public CLinedSeal
 {
 public:
     ~CFullSeal() override;
 
-    bool SetNeiKuang(const CChenLine& line) override;
-    bool GetNeiKuang(CChenLine& line) const override;
-    CChenLine* getNeiKuang() const override;
-    bool SetChenXian(const CChenLine& line) override;
-    bool GetChenXian(CChenLine& line) const override;
-    CChenLine* getChenXian() const override;
-    bool SetZhuanLunXian(const CZhuanLun& lines) override;
-    bool GetZhuanLunXian(CZhuanLun& lines) const override;
-    CZhuanLun* getZhuanLunXian() const override;
     bool SetDiYiWenZi(const CWenZi& text) override;
     bool SetDiErWenZi(const CWenZi& text) override;
     bool SetDiSanWenZi(const CWenZi& text) override;
@@ -96,9 +87,6 @@ public:
     bool GetDiErWenZi(CWenZi& text) const override;
     bool GetDiSanWenZi(CWenZi& text) const override;
     bool GetDiSiWenZi(CWenZi& text) const override;
-    bool SetSealBianMa(const CBianMa& code) override;
-    bool GetSealBianMa(CBianMa& code) const override;
-    CBianMa* getSealBianMa() const override;
 
     // Record: texts 1 to 4, inner frame, code ring, liner, rotary lines, then the base record.
     void serialize(QDataStream& s) const override;
@@ -147,8 +135,4 @@ protected:
     CWenZi diErWenZi = CWenZi::standard();
     CWenZi diSanWenZi = CWenZi::standard();
     CWenZi diSiWenZi = CWenZi::standard();
-    CChenLine neiKuang{0, 0};  // inner frame
-    CBianMa bianMa{"宋体", "", 0.8, 1.1, 8, 6, 30, 0, true, false, false, false};
-    CChenLine chenXian{0, 0};  // liner
-    CZhuanLun zhuanLun{0, 0, 0, 0, 0, 0, false, false};
 };

@@ -20,9 +20,9 @@ CWenZiPt cellAt(const QPointF& corner, const CWenZiPt* old)
 }
 }  // namespace
 
-CNameSeal::CNameSeal() : CSealBase(QPointF(0, 0), QColor(Qt::red)) {}
+CNameSeal::CNameSeal() : CLinedSeal() {}
 
-CNameSeal::CNameSeal(const CNameSeal* other) : CSealBase(other)
+CNameSeal::CNameSeal(const CNameSeal* other) : CLinedSeal(other)
 {
     if (!other)
         return;
@@ -134,60 +134,6 @@ void CNameSeal::InitWenZiPt()
         t.wenZiPtArr.append(cellAt(corners.at(i), i < old.size() ? &old.at(i) : nullptr));
 }
 
-bool CNameSeal::SetNeiKuang(const CChenLine& line)
-{
-    neiKuang = line;
-    sealImg = QImage();
-    return true;
-}
-
-bool CNameSeal::GetNeiKuang(CChenLine& line) const
-{
-    line = neiKuang;
-    return true;
-}
-
-CChenLine* CNameSeal::getNeiKuang() const
-{
-    return const_cast<CChenLine*>(&neiKuang);
-}
-
-bool CNameSeal::SetChenXian(const CChenLine& line)
-{
-    chenXian = line;
-    sealImg = QImage();
-    return true;
-}
-
-bool CNameSeal::GetChenXian(CChenLine& line) const
-{
-    line = chenXian;
-    return true;
-}
-
-CChenLine* CNameSeal::getChenXian() const
-{
-    return const_cast<CChenLine*>(&chenXian);
-}
-
-bool CNameSeal::SetZhuanLunXian(const CZhuanLun& lines)
-{
-    zhuanLun = lines;
-    sealImg = QImage();
-    return true;
-}
-
-bool CNameSeal::GetZhuanLunXian(CZhuanLun& lines) const
-{
-    lines = zhuanLun;
-    return true;
-}
-
-CZhuanLun* CNameSeal::getZhuanLunXian() const
-{
-    return const_cast<CZhuanLun*>(&zhuanLun);
-}
-
 bool CNameSeal::SetDiYiWenZi(const CWenZi& t)
 {
     diYiWenZi = t;
@@ -208,24 +154,6 @@ bool CNameSeal::GetDiYiWenZi(CWenZi& t) const
 {
     t = diYiWenZi;
     return true;
-}
-
-bool CNameSeal::SetSealBianMa(const CBianMa& code)
-{
-    bianMa = code;
-    sealImg = QImage();
-    return true;
-}
-
-bool CNameSeal::GetSealBianMa(CBianMa& code) const
-{
-    code = bianMa;
-    return true;
-}
-
-CBianMa* CNameSeal::getSealBianMa() const
-{
-    return const_cast<CBianMa*>(&bianMa);
 }
 
 void CNameSeal::serialize(QDataStream& s) const

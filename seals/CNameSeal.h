@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPointF>
 
-#include "model/CSealBase.h"
+#include "seals/CLinedSeal.h"
 
 class QBrush;
 class QPainter;
@@ -47,27 +47,15 @@ struct NameSealDefaults
 // one has its extra characters undrawn. A new cell layout keeps each cell's fine-tuning by
 // index, so a user's touch on one glyph survives a change of glyph size or reading order.
 // The kinds without cells keep the name to two characters and use the text's own layout.
-class CNameSeal : public CSealBase
+class CNameSeal : public CLinedSeal
 {
 public:
     ~CNameSeal() override;
 
-    bool SetNeiKuang(const CChenLine& line) override;
-    bool GetNeiKuang(CChenLine& line) const override;
-    CChenLine* getNeiKuang() const override;
-    bool SetChenXian(const CChenLine& line) override;
-    bool GetChenXian(CChenLine& line) const override;
-    CChenLine* getChenXian() const override;
-    bool SetZhuanLunXian(const CZhuanLun& lines) override;
-    bool GetZhuanLunXian(CZhuanLun& lines) const override;
-    CZhuanLun* getZhuanLunXian() const override;
     // Kinds with cells lay the new text out at once; the others cut it to two characters.
     bool SetDiYiWenZi(const CWenZi& text) override;
     CWenZi* getDiYiWenZi() const override;
     bool GetDiYiWenZi(CWenZi& text) const override;
-    bool SetSealBianMa(const CBianMa& code) override;
-    bool GetSealBianMa(CBianMa& code) const override;
-    CBianMa* getSealBianMa() const override;
 
     // Record: text 1, inner frame, code ring, liner, rotary lines, then the base record.
     void serialize(QDataStream& s) const override;
@@ -120,10 +108,6 @@ protected:
     CellBox cellBox() const;
 
     CWenZi diYiWenZi = CWenZi::standard();
-    CChenLine neiKuang{0, 0};  // inner frame
-    CBianMa bianMa{"宋体", "", 0.8, 1.1, 8, 6, 30, 0, true, false, false, false};
-    CChenLine chenXian{0, 0};  // liner
-    CZhuanLun zhuanLun{0, 0, 0, 0, 0, 0, false, false};
 
 private:
     bool hasCells() const;

@@ -1,0 +1,77 @@
+#include "seals/CLinedSeal.h"
+
+CLinedSeal::CLinedSeal() : CSealBase(QPointF(0, 0), QColor(Qt::red)) {}
+
+CLinedSeal::CLinedSeal(const CSealBase* other) : CSealBase(other) {}
+
+bool CLinedSeal::SetNeiKuang(const CChenLine& line)
+{
+    neiKuang = line;
+    sealImg = QImage();
+    return true;
+}
+
+bool CLinedSeal::GetNeiKuang(CChenLine& line) const
+{
+    line = neiKuang;
+    return true;
+}
+
+CChenLine* CLinedSeal::getNeiKuang() const
+{
+    return const_cast<CChenLine*>(&neiKuang);
+}
+
+bool CLinedSeal::SetChenXian(const CChenLine& line)
+{
+    chenXian = line;
+    sealImg = QImage();
+    return true;
+}
+
+bool CLinedSeal::GetChenXian(CChenLine& line) const
+{
+    line = chenXian;
+    return true;
+}
+
+CChenLine* CLinedSeal::getChenXian() const
+{
+    return const_cast<CChenLine*>(&chenXian);
+}
+
+bool CLinedSeal::SetZhuanLunXian(const CZhuanLun& lines)
+{
+    zhuanLun = lines;
+    sealImg = QImage();
+    return true;
+}
+
+bool CLinedSeal::GetZhuanLunXian(CZhuanLun& lines) const
+{
+    lines = zhuanLun;
+    return true;
+}
+
+CZhuanLun* CLinedSeal::getZhuanLunXian() const
+{
+    return const_cast<CZhuanLun*>(&zhuanLun);
+}
+
+bool CLinedSeal::SetSealBianMa(const CBianMa& code)
+{
+    bianMa = code;
+    sealImg = QImage();
+    return true;
+}
+
+bool CLinedSeal::GetSealBianMa(CBianMa& code) const
+{
+    code = bianMa;
+    return true;
+}
+
+CBianMa* CLinedSeal::getSealBianMa() const
+{
+    return const_cast<CBianMa*>(&bianMa);
+}
