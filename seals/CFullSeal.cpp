@@ -13,10 +13,6 @@ CFullSeal::CFullSeal(const CFullSeal* other) : CLinedSeal(other)
 {
     if (!other)
         return;
-    neiKuang = other->neiKuang;
-    bianMa = other->bianMa;
-    chenXian = other->chenXian;
-    zhuanLun = other->zhuanLun;
     diYiWenZi = other->diYiWenZi;
     diErWenZi = other->diErWenZi;
     diSanWenZi = other->diSanWenZi;

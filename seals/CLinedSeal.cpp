@@ -2,7 +2,15 @@
 
 CLinedSeal::CLinedSeal() : CSealBase(QPointF(0, 0), QColor(Qt::red)) {}
 
-CLinedSeal::CLinedSeal(const CSealBase* other) : CSealBase(other) {}
+CLinedSeal::CLinedSeal(const CLinedSeal* other) : CSealBase(other)
+{
+    if (!other)
+        return;
+    neiKuang = other->neiKuang;
+    bianMa = other->bianMa;
+    chenXian = other->chenXian;
+    zhuanLun = other->zhuanLun;
+}
 
 bool CLinedSeal::SetNeiKuang(const CChenLine& line)
 {

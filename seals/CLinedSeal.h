@@ -24,8 +24,9 @@ public:
 protected:
     // A red seal at (0, 0); the family and the kind set their defaults after it.
     CLinedSeal();
-    // The base part of a clone; the family assigns the elements in its own order.
-    explicit CLinedSeal(const CSealBase* other);
+    // The base part of a clone and the four lines assigned from the source; the family then
+    // assigns its texts.
+    explicit CLinedSeal(const CLinedSeal* other);
 
     CChenLine neiKuang{0, 0};  // inner frame
     CBianMa bianMa{"宋体", "", 0.8, 1.1, 8, 6, 30, 0, true, false, false, false};

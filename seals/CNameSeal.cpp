@@ -26,10 +26,6 @@ CNameSeal::CNameSeal(const CNameSeal* other) : CLinedSeal(other)
 {
     if (!other)
         return;
-    neiKuang = other->neiKuang;
-    bianMa = other->bianMa;
-    chenXian = other->chenXian;
-    zhuanLun = other->zhuanLun;
     diYiWenZi = other->diYiWenZi;
 }
 
