@@ -13,7 +13,7 @@
 
 #include "app/MenuEnabling.h"
 #include "app/QCustomStatusBar.h"
-#include "app/SealDialogs.h"
+#include "model/SealDialogs.h"
 #include "app/Ui_MainWindow.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/CMyScene.h"

@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 
 #include "model/SealItemList.h"
-#include "app/SealDialogs.h"
+#include "model/SealDialogs.h"
 #include "model/SealPlatform.h"
 
 QMyListWidgetBase::QMyListWidgetBase(QWidget* parent) : QListWidget(parent), popMenu(new QMenu(this))

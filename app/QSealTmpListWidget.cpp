@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/SealLibraryFile.h"
+#include "model/SealLibraryFile.h"
 
 QSealTmpListWidget::QSealTmpListWidget(QWidget* parent) : QMyListWidgetBase(parent)
 {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/SealDialogs.h"
+#include "model/SealDialogs.h"
 #include "bench/BenchTiming.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/LabelGraphicsView.h"

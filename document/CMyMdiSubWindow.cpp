@@ -13,8 +13,8 @@
 
 #include <functional>
 
-#include "app/SealDialogs.h"
-#include "app/SealLibraryFile.h"
+#include "model/SealDialogs.h"
+#include "model/SealLibraryFile.h"
 #include "document/CustomRulerWidget.h"
 #include "document/LabelGraphicsView.h"
 #include "document/SelectionImageGeometry.h"

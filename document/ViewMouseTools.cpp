@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "app/SealDialogs.h"
+#include "model/SealDialogs.h"
 #include "document/CanvasGeometry.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"

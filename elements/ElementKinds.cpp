@@ -33,7 +33,13 @@ template <class T> void registerElement(int kind)
 
 void registerBuiltinElementKinds()
 {
-    registerSealKind(SEAL_ZHUHE, {[]() -> QGraphicsItem* { return new CZhuHeSeal(nullptr); }, nullptr});
+    SealKind group;
+    group.make = []() -> QGraphicsItem* { return new CZhuHeSeal(nullptr); };
+    group.write = [](QGraphicsItem* item, QDataStream& s) { static_cast<CZhuHeSeal*>(item)->serialize(s); };
+    group.read = [](QGraphicsItem* item, QDataStream& s, short version) {
+        static_cast<CZhuHeSeal*>(item)->deserialize(s, version);
+    };
+    registerSealKind(SEAL_ZHUHE, group);
     registerElement<CShuiPXSeal>(SEAL_SHUIPX);
     registerElement<CShuZXSeal>(SEAL_SHUZX);
     registerElement<CRenYXSeal>(SEAL_RENYX);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDataStream>
 #include <QIcon>
 #include <typeinfo>
 
@@ -14,6 +15,9 @@ struct SealKind
 {
     QGraphicsItem* (*make)() = nullptr;          // a new item with the kind's defaults
     CSealBase* (*clone)(const CSealBase*) = nullptr;  // null when the object is not of the kind's class
+    // Record of an item that is not a seal (the group); seals write and read their own.
+    void (*write)(QGraphicsItem*, QDataStream&) = nullptr;
+    void (*read)(QGraphicsItem*, QDataStream&, short version) = nullptr;
 };
 
 // Replaces the entry of a kind and returns the one it had (tests restore it).

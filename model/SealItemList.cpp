@@ -2,7 +2,6 @@
 
 #include <QGraphicsItem>
 
-#include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
 #include "model/SealStreamUtil.h"
@@ -11,7 +10,7 @@ QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items)
 {
     qint32 count = 0;
     for (QGraphicsItem* item : items) {
-        if (dynamic_cast<CSealBase*>(item) || dynamic_cast<CZhuHeSeal*>(item))
+        if (dynamic_cast<CSealBase*>(item) || (item && item->type() == kGroupItemType))
             ++count;
     }
     s << kItemListVersion << count;
@@ -19,9 +18,10 @@ QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items)
         if (auto* seal = dynamic_cast<CSealBase*>(item)) {
             s << qint32(seal->sealType);
             seal->serialize(s);
-        } else if (auto* group = dynamic_cast<CZhuHeSeal*>(item)) {
-            s << qint32(group->GetSealStyle());
-            group->serialize(s);
+        } else if (item && item->type() == kGroupItemType) {
+            s << qint32(SEAL_ZHUHE);
+            if (const auto write = sealKind(SEAL_ZHUHE).write)
+                write(item, s);
         }
     }
     return s;
@@ -61,8 +61,10 @@ void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGr
         }
         if (auto* seal = dynamic_cast<CSealBase*>(item)) {
             seal->deserialize(s, version);
-        } else if (auto* group = dynamic_cast<CZhuHeSeal*>(item)) {
-            group->deserialize(s, version);
+        } else if (const auto read = sealKind(kind).read) {
+            read(item, s, version);
+        } else {
+            s.setStatus(QDataStream::ReadCorruptData);
         }
         if (!streamOk(s)) {
             delete item;

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/SealDialogs.h"
+#include "model/SealDialogs.h"
 
 // A dialog seam that answers from queues and records what was asked. Installs itself while
 // it lives. An empty queue answers "cancel": an empty file name, "否", an invalid colour, no

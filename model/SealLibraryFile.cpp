@@ -1,4 +1,4 @@
-#include "app/SealLibraryFile.h"
+#include "model/SealLibraryFile.h"
 
 #include <QDataStream>
 #include <QFile>

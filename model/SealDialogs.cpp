@@ -1,4 +1,4 @@
-#include "app/SealDialogs.h"
+#include "model/SealDialogs.h"
 
 #include <QColorDialog>
 #include <QDialog>
