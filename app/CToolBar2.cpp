@@ -1,14 +1,24 @@
 #include "app/CToolBar2.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QMdiSubWindow>
 
+#include "app/MyColorBtn.h"
 #include "document/CMyMdiSubWindow.h"
 
 CToolBar2::CToolBar2() : QToolBar(nullptr)
 {
     setObjectName(QStringLiteral("CToolBar2"));
     setWindowTitle(tr("字体工具栏"));
+
+    fontCombo = new QFontComboBox(this);
+    fontCombo->setEditable(false);
+    chineseCheck = new QCheckBox(tr("仅中文"), this);
+    chineseCheck->setCheckable(true);
+    chineseCheck->setChecked(false);
 
     scaleBox = new QComboBox(this);
     scaleBox->setEditable(false);
@@ -20,8 +30,22 @@ CToolBar2::CToolBar2() : QToolBar(nullptr)
                         "550%", "575%", "600%", "700%", "800%", "900%", "1000%"});
     scaleBox->setCurrentIndex(0);
     scaleBox->setEnabled(false);
+
+    colorBtn = new MyColorBtn(this);
+    chineseFonts = getChinsesFontName();
+
+    addWidget(chineseCheck);
+    addWidget(fontCombo);
     addWidget(scaleBox);
+    addWidget(colorBtn);
+
+    connect(chineseCheck, &QCheckBox::clicked, this, &CToolBar2::OnOnlyChineseFont);
+    // Only a family the user chooses goes to the selection: the current font also changes when
+    // the list is filtered or refilled, and that must not rewrite the fonts of selected seals.
+    connect(fontCombo, &QComboBox::activated, this,
+            [this](int index) { OnFontChange(QFont(fontCombo->itemText(index))); });
     connect(scaleBox, &QComboBox::currentIndexChanged, this, &CToolBar2::OnScaleIndexChange);
+    connect(colorBtn, &MyColorBtn::clicked, this, &CToolBar2::OnClickColorBtn);
 }
 
 void CToolBar2::OnSubWindowActivated(QMdiSubWindow* window)
@@ -39,14 +63,35 @@ void CToolBar2::OnSubWindowActivated(QMdiSubWindow* window)
         scaleBox->setCurrentText(text);
 }
 
+QColor CToolBar2::getColor() const
+{
+    return colorBtn->getColor();
+}
+
 void CToolBar2::setColor(QColor c)
 {
-    color = c;
+    colorBtn->setColor(c);
+}
+
+bool CToolBar2::isFontOnlyChinese() const
+{
+    return chineseCheck->isChecked();
 }
 
 void CToolBar2::setFontOnlyChinese(bool bChinese)
 {
+    chineseCheck->setChecked(bChinese);
     OnOnlyChineseFont(bChinese);
+}
+
+QList<QString> CToolBar2::getChinsesFontName()
+{
+    return QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+}
+
+bool CToolBar2::containsChinese(const QString& family) const
+{
+    return chineseFonts.contains(family, Qt::CaseSensitive);
 }
 
 void CToolBar2::OnClickColorBtn()
@@ -56,7 +101,18 @@ void CToolBar2::OnClickColorBtn()
 
 void CToolBar2::OnOnlyChineseFont(bool bChinese)
 {
-    bFontOnlyChinese = bChinese;
+    if (bChinese) {
+        // Removing an item leaves the walk on the same index, which now holds the next one.
+        for (int i = 0; i < fontCombo->count();) {
+            if (containsChinese(fontCombo->itemText(i)))
+                ++i;
+            else
+                fontCombo->removeItem(i);
+        }
+    } else {
+        fontCombo->clear();
+        fontCombo->setFontFilters(QFontComboBox::AllFonts);  // refills it with every family
+    }
     emit onChangeListFont(bChinese);
 }
 

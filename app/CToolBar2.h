@@ -2,9 +2,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QString>
 #include <QToolBar>
 
+class MyColorBtn;
+class QCheckBox;
 class QComboBox;
+class QFontComboBox;
 class QMdiSubWindow;
 
 // The font, zoom and colour toolbar (second toolbar row). It shows the active document's
@@ -18,13 +23,22 @@ public:
     // Shows the document's zoom factor in the zoom box; disables the box without a document.
     void OnSubWindowActivated(QMdiSubWindow* window);
 
-    QColor getColor() const { return color; }
+    QColor getColor() const;
     void setColor(QColor c);
-    bool isFontOnlyChinese() const { return bFontOnlyChinese; }
-    // Sets the Chinese-only filter as a click on its box does (emits onChangeListFont).
+    bool isFontOnlyChinese() const;
+    // Sets the Chinese-only box and filters the font list as a click on the box does (emits
+    // onChangeListFont).
     void setFontOnlyChinese(bool bChinese);
 
+    // The families that can write Simplified Chinese.
+    static QList<QString> getChinsesFontName();
+    // Whether the family is one of them (exact, case-sensitive), as the toolbar read them.
+    bool containsChinese(const QString& family) const;
+
+    QFontComboBox* fontBox() const { return fontCombo; }
+    QCheckBox* chineseOnlyBox() const { return chineseCheck; }
     QComboBox* zoomBox() const { return scaleBox; }
+    MyColorBtn* colorButton() const { return colorBtn; }
 
 signals:
     void changeColor();
@@ -39,7 +53,10 @@ public slots:
     void OnScaleIndexChange(int index);
 
 private:
+    // The widgets belong to the toolbar.
+    QFontComboBox* fontCombo = nullptr;
+    QCheckBox* chineseCheck = nullptr;
     QComboBox* scaleBox = nullptr;
-    QColor color = QColor(255, 0, 0);
-    bool bFontOnlyChinese = false;
+    MyColorBtn* colorBtn = nullptr;
+    QList<QString> chineseFonts;  // read once, when the toolbar is made
 };

@@ -13,6 +13,7 @@
 
 #include "app/MenuEnabling.h"
 #include "app/QCustomStatusBar.h"
+#include "app/SealPictureFile.h"
 #include "model/SealDialogs.h"
 #include "app/Ui_MainWindow.h"
 #include "document/CMyMdiSubWindow.h"
@@ -736,20 +737,38 @@ void MainWindow::OnSetColor()
         doc->setSelectedItemColor(c);
 }
 
-void MainWindow::OnIconFromFile()
+CSealBase* MainWindow::activeSingleSeal()
 {
     CMyMdiSubWindow* doc = getActiveMdiSubWin();
-    if (!doc)
-        return;
-    QGraphicsItem* single = doc->getCurSelectSingleSeal();
-    if (!single || single->type() != kSealItemType)
-        return;
-    const QString path = askPictureFile(tr("打开图像..."));
-    if (path.isEmpty())
-        return;
-    static_cast<CSealBase*>(single)->SetSealIcon(CIcon(path));
+    QGraphicsItem* single = doc ? doc->getCurSelectSingleSeal() : nullptr;
+    return single && single->type() == kSealItemType ? static_cast<CSealBase*>(single) : nullptr;
+}
+
+void MainWindow::finishIconEdit(CSealBase* seal)
+{
+    CMyMdiSubWindow* doc = getActiveMdiSubWin();
     doc->setDocModidy(true);
     doc->updateView();
+    m_toolBarInMenu.OnCurSelectedSeal(seal);  // its "图符" box shows the change
+}
+
+void MainWindow::OnIconFromFile()
+{
+    CSealBase* seal = activeSingleSeal();
+    if (!seal)
+        return;
+    const QString path = askSealPictureFile(this, tr("打开图像..."));
+    // The dialog runs its own event loop: take the selection again afterwards.
+    if (path.isEmpty() || activeSingleSeal() != seal)
+        return;
+    const CIcon icon(path);
+    if (icon.image.isNull()) {
+        // The seal keeps the icon it had.
+        tellPictureUnreadable(this, path);
+        return;
+    }
+    seal->SetSealIcon(icon);
+    finishIconEdit(seal);
 }
 
 void MainWindow::OnImgFileToSeal()
@@ -761,31 +780,34 @@ void MainWindow::OnImgFileToSeal()
         OnIconFromFile();
         return;
     }
+    const QString path = askSealPictureFile(this, tr("打开图像..."));
+    if (path.isEmpty() || doc != getActiveMdiSubWin())
+        return;
+    const CIcon icon(path);
+    if (icon.image.isNull()) {
+        tellPictureUnreadable(this, path);
+        return;
+    }
     QGraphicsItem* made = createSeal(SEAL_IMAGE);
     if (!made || made->type() != kSealItemType) {
         delete made;
         return;
     }
     auto* image = static_cast<CSealBase*>(made);
-    const QString path = askPictureFile(tr("打开图像..."));
-    if (path.isEmpty()) {
-        delete image;
-        return;
-    }
-    image->SetSealIcon(CIcon(path));
+    image->SetSealIcon(icon);
     image->SetColor(doc->curColor);
     doc->OnInsertTemSeal({image});
 }
 
-QString MainWindow::askPictureFile(const QString& caption)
+void MainWindow::OnClearIcon()
 {
-    return SealDialogs::instance().getOpenFileName(
-        this, caption, sealProgramDir(),
-        tr("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;PNG Files(*.png);;BMP Files(*.bmp);;gif "
-           "Files(*.gif)"));
+    // Hides the icon of the single selected seal; its picture and settings stay, so the quick
+    // toolbar's "图符" box brings it back.
+    if (CSealBase* seal = activeSingleSeal()) {
+        seal->SetHasIcon(false);
+        finishIconEdit(seal);
+    }
 }
-
-void MainWindow::OnClearIcon() {}
 
 void MainWindow::OnSelectAll()
 {

@@ -19,6 +19,7 @@
 #include "model/SealTypes.h"
 
 class CMyMdiSubWindow;
+class CSealBase;
 class CSealPropertyDlg;
 class QCustomStatusBar;
 class QMdiSubWindow;
@@ -159,8 +160,11 @@ private:
     bool confirmDelete(const QString& question);
     // Runs the operation on the active document, if there is one.
     void onActiveDocument(void (CMyMdiSubWindow::*operation)());
-    // The picture file the user picks, or empty when cancelled.
-    QString askPictureFile(const QString& caption);
+    // The single selected item of the active document when it is a seal (not a group), or null.
+    CSealBase* activeSingleSeal();
+    // After a change to that seal's icon: the document is modified and repainted, and the quick
+    // toolbar shows the seal anew.
+    void finishIconEdit(CSealBase* seal);
 
     QNetworkAccessManager m_netManager;
     QPrinter m_printer;
