@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -21,17 +22,40 @@ QString findSealTranslation(const QStringList& uiLanguages)
     return QString();
 }
 
-QTranslator* setUpSealApplication(QApplication& app)
+namespace {
+
+// A translator owned by the application, installed when `load` fills it; null otherwise.
+template <class Load>
+QTranslator* installIfLoaded(QCoreApplication& app, Load load)
 {
-    installSealFontSubstitutions();
-    const QString path = findSealTranslation(QLocale::system().uiLanguages());
-    if (path.isEmpty())
-        return nullptr;
     auto* translator = new QTranslator(&app);
-    if (!translator->load(path)) {
+    if (!load(*translator)) {
         delete translator;
         return nullptr;
     }
     app.installTranslator(translator);
     return translator;
+}
+
+}  // namespace
+
+QTranslator* installQtTranslation(QCoreApplication& app, const QLocale& locale)
+{
+    // qtbase_zh_CN.qm and its kin (Debian: qt6-translations-l10n); the locale's languages are
+    // tried in the user's order.
+    return installIfLoaded(app, [&locale](QTranslator& t) {
+        return t.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    });
+}
+
+SealTranslators setUpSealApplication(QApplication& app, const QLocale& locale)
+{
+    installSealFontSubstitutions();
+    SealTranslators installed;
+    const QString own = findSealTranslation(locale.uiLanguages());
+    if (!own.isEmpty())
+        installed.program = installIfLoaded(app, [&own](QTranslator& t) { return t.load(own); });
+    installed.qt = installQtTranslation(app, locale);
+    return installed;
 }

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -277,8 +278,13 @@ void MainWindow::initMenu(QMenuBar* menuBar)
              {&m_actClearIcon, "清除印章图符", "Alt+Del", QKeySequence(Qt::ALT | Qt::Key_Delete), nullptr,
               &MainWindow::OnClearIcon},
              kSeparator,
-             {&m_actSelectAll, "全选(&A)", nullptr, {}, nullptr, &MainWindow::OnSelectAll},
+             {&m_actSelectAll, "全选(&A)", nullptr, QKeySequence(Qt::CTRL | Qt::Key_A), nullptr,
+              &MainWindow::OnSelectAll},
          });
+    // Undo and redo answer the platform's own keys (all of them: Ctrl+Z, and Ctrl+Shift+Z or
+    // Ctrl+Y); without a hint in their texts the menu shows the first of each.
+    m_actUndo.setShortcuts(QKeySequence::Undo);
+    m_actRedo.setShortcuts(QKeySequence::Redo);
 
     fill(m_layoutMenu, "排版(&P)",
          {
@@ -527,14 +533,10 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Each document asks about its unsaved changes as when it is closed alone; one that stays
-    // open (its save was cancelled or failed) keeps the program running.
-    m_mdiArea.closeAllSubWindows();
-    const QList<QMdiSubWindow*> left = m_mdiArea.subWindowList();
-    for (QMdiSubWindow* sub : left) {
-        if (!sub->isHidden()) {
-            event->ignore();
-            return;
-        }
+    // open (the question cancelled, its save cancelled or failed) keeps the program running.
+    if (!closeAllDocuments()) {
+        event->ignore();
+        return;
     }
     QMainWindow::closeEvent(event);
 }
@@ -580,7 +582,22 @@ void MainWindow::OnCloseFile()
 
 void MainWindow::OnCloseAllFile()
 {
-    m_mdiArea.closeAllSubWindows();
+    closeAllDocuments();
+}
+
+bool MainWindow::closeAllDocuments()
+{
+    // One by one rather than the area's closeAllSubWindows, which goes on asking about the
+    // next page after the user cancelled the question about one.
+    QList<QPointer<QMdiSubWindow>> windows;
+    for (QMdiSubWindow* sub : m_mdiArea.subWindowList())
+        windows << sub;
+    for (const QPointer<QMdiSubWindow>& sub : std::as_const(windows)) {
+        // A hidden one was closed already and waits for its deletion.
+        if (sub && !sub->isHidden() && !sub->close())
+            return false;
+    }
+    return true;
 }
 
 void MainWindow::OnSaveFile()

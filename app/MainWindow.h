@@ -156,6 +156,9 @@ private:
     void stepZoom(float step);
     void toggleLibraryTab(bool shown, CJiHeBar::STYLE style);
     void clearPastList();
+    // Closes the documents in turn, each asking about its unsaved changes; stops at the first
+    // that stays open and returns false then.
+    bool closeAllDocuments();
     // Whether a delete may go ahead: asks only while confirm-on-delete is set.
     bool confirmDelete(const QString& question);
     // Runs the operation on the active document, if there is one.

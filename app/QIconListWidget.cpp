@@ -10,11 +10,12 @@ QIconListWidget::QIconListWidget(QWidget* parent) : QMyListWidgetBase(parent)
 {
     // Rows leave this list only through the library drag, which carries an image element.
     setDragEnabled(false);
-    useAct = addMenuAction(tr("使用该徽标\tCtrl+U"), "OnUseIcon()");
-    useAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    delAct = addMenuAction(tr("删除选定扩展徽标\tCtrl+E"), "OnDelIcon()");
+    useAct = addMenuAction(tr("使用该徽标\tCtrl+U"), "OnUseIcon()", QKeySequence(Qt::CTRL | Qt::Key_U));
+    // The key the entry shows.
+    delAct = addMenuAction(tr("删除选定扩展徽标\tCtrl+E"), "OnDelIcon()", QKeySequence(Qt::CTRL | Qt::Key_E));
     delAllAct = addMenuAction(tr("删除所有扩展徽标"), "OnDelAllIcon()");
     closeAct = addMenuAction(tr("关闭徽标集(&I)"), "OnCloseBar()");
+    updateMenuState();
 }
 
 QString QIconListWidget::builtinThumbnailPath(int row)

@@ -27,6 +27,13 @@ QMyListWidgetBase::QMyListWidgetBase(QWidget* parent) : QListWidget(parent), pop
         "QListWidget::item:hover{border:1px solid;border-color:rgb(0,0,255);}"
         "QListWidget::item:selected{margin-top:3px;border:2px solid rgb(0,0,255);}"
         "QListWidget::item{border:1px solid;border-color:rgb(181,164,11);}"));
+    connect(this, &QListWidget::currentRowChanged, this, [this] { updateMenuState(); });
+}
+
+QMyListWidgetBase::~QMyListWidgetBase()
+{
+    // The subclass's entries are gone by now; the view's own teardown may still move the row.
+    disconnect(this, &QListWidget::currentRowChanged, this, nullptr);
 }
 
 QString QMyListWidgetBase::rowPath(int row) const
@@ -35,10 +42,16 @@ QString QMyListWidgetBase::rowPath(int row) const
     return it ? it->data(PathRole).toString() : QString();
 }
 
-QAction* QMyListWidgetBase::addMenuAction(const QString& text, const char* barSlot)
+QAction* QMyListWidgetBase::addMenuAction(const QString& text, const char* barSlot, const QKeySequence& key)
 {
     auto* action = new QAction(text, this);
     popMenu->addAction(action);
+    if (!key.isEmpty()) {
+        // The list's own key, not the window's: two lists share Ctrl+Ins.
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        addAction(action);
+    }
     // The entries are the bar's commands; a list standing alone (tests) has nothing to run.
     QWidget* bar = parentWidget();
     const QByteArray slot = QMetaObject::normalizedSignature(barSlot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QKeySequence>
 #include <QList>
 #include <QListWidget>
 #include <QPoint>
@@ -22,9 +23,14 @@ public:
     static constexpr int PathRole = Qt::UserRole;
 
     explicit QMyListWidgetBase(QWidget* parent);
+    ~QMyListWidgetBase() override;
 
     // The active document as the bar last handed it over; null for none.
-    void OnSubWindowActivated(CMyMdiSubWindow* doc) { curWindow = doc; }
+    void OnSubWindowActivated(CMyMdiSubWindow* doc)
+    {
+        curWindow = doc;
+        updateMenuState();
+    }
     CMyMdiSubWindow* currentDocument() const { return curWindow; }
     // The file a row lists (empty for a row without one).
     QString rowPath(int row) const;
@@ -48,10 +54,12 @@ protected:
     // A right press runs the context menu first: the row under the pointer (or none) becomes current, the menu entries are
     // enabled for it and the menu runs; a chosen entry's command has run when this returns.
     void runContextMenu(QMouseEvent* event);
-    // Enables the menu entries for the current row.
+    // Enables the menu entries for the current row and the active document. The entries' keys
+    // work while the list has focus, so the state follows every change of either.
     virtual void updateMenuState() {}
-    // Adds an entry whose trigger runs the bar's command of that name (the list's parent).
-    QAction* addMenuAction(const QString& text, const char* barSlot);
+    // Adds an entry whose trigger runs the bar's command of that name (the list's parent); its
+    // key, if any, works while the list has focus.
+    QAction* addMenuAction(const QString& text, const char* barSlot, const QKeySequence& key = {});
 
     QPoint startPos;  // viewport pixels of the last left press that hit a row
     QMenu* popMenu = nullptr;

@@ -8,10 +8,10 @@
 
 QSealSysWidget::QSealSysWidget(QWidget* parent) : QMyListWidgetBase(parent)
 {
-    insAct = addMenuAction(tr("插入该模版\tCtrl+Ins"), "OnInsSysSeal()");
-    insAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    insAct = addMenuAction(tr("插入该模版\tCtrl+Ins"), "OnInsSysSeal()", QKeySequence(Qt::CTRL | Qt::Key_Insert));
     popMenu->addSeparator();
     closeAct = addMenuAction(tr("关闭印章库(&s)"), "OnCloseBar()");
+    updateMenuState();
 }
 
 QList<QGraphicsItem*> QSealSysWidget::getCurItem()

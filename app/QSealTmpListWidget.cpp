@@ -7,15 +7,14 @@
 
 QSealTmpListWidget::QSealTmpListWidget(QWidget* parent) : QMyListWidgetBase(parent)
 {
-    insAct = addMenuAction(tr("插入该模版\tCtrl+Ins"), "OnInsTmp()");
-    insAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    insAct = addMenuAction(tr("插入该模版\tCtrl+Ins"), "OnInsTmp()", QKeySequence(Qt::CTRL | Qt::Key_Insert));
     popMenu->addSeparator();
-    delAct = addMenuAction(tr("删除选定模版\tShift+Del"), "OnDelTmp()");
     // The key the entry shows.
-    delAct->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    delAct = addMenuAction(tr("删除选定模版\tShift+Del"), "OnDelTmp()", QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     delAllAct = addMenuAction(tr("删除所有模版"), "OnDelAllTmp()");
     popMenu->addSeparator();
     closeAct = addMenuAction(tr("关闭印章库(&s)"), "OnCloseBar()");
+    updateMenuState();
 }
 
 QList<QGraphicsItem*> QSealTmpListWidget::getlstFromLibFile(QString path)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 
 #include "app/AppStartup.h"
 #include "app/MainWindow.h"
@@ -6,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    setUpSealApplication(app);
+    setUpSealApplication(app, QLocale::system());
 
     MainWindow window;
     window.setWindowTitle(QStringLiteral("墨岚工坊13.0"));

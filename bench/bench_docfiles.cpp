@@ -40,6 +40,7 @@ public:
     QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return path; }
     QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return path; }
     bool askYesNo(QWidget*, QMessageBox::Icon, const QString&, const QString&) override { return false; }
+    Answer askYesNoCancel(QWidget*, QMessageBox::Icon, const QString&, const QString&) override { return No; }
     void showMessage(QWidget*, QMessageBox::Icon, const QString& title, const QString& text) override
     {
         std::printf("message: %s %s\n", qPrintable(title), qPrintable(text));

@@ -458,6 +458,9 @@ void CMyMdiSubWindow::print(QPrinter* printer)
 {
     if (!printer)
         return;
+    // The job's name in the printer queue and the title of a PDF: the document's file name, or
+    // its title ("文件1.kvz") before it has a file.
+    printer->setDocName(QFileInfo(windowTitle()).fileName());
     QPainter painter;
     if (!painter.begin(printer))
         return;
@@ -639,10 +642,11 @@ void CMyMdiSubWindow::OnInsertTemSeal(QList<QGraphicsItem*> lst)
 void CMyMdiSubWindow::closeEvent(QCloseEvent* event)
 {
     if (view && docIsModify()) {
-        const bool yes = SealDialogs::instance().askYesNo(this, QMessageBox::Question, QStringLiteral("询问"),
-                                                          QStringLiteral("文件尚未保存，是否要保存文件?"));
-        // "是" and then a cancelled or failed save must not throw the changes away.
-        if (yes && !save()) {
+        const SealDialogs::Answer answer = SealDialogs::instance().askYesNoCancel(
+            this, QMessageBox::Question, QStringLiteral("询问"), QStringLiteral("文件尚未保存，是否要保存文件?"));
+        // Only "否" lets the changes go: Escape or the box's close button keeps the page, and so
+        // does "是" followed by a cancelled or failed save.
+        if (answer == SealDialogs::Cancel || (answer == SealDialogs::Yes && !save())) {
             event->ignore();
             return;
         }

@@ -3,12 +3,32 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 
 namespace {
 SealDialogs* g_installed = nullptr;
-}
+
+// Qt's box treats Escape and its close button as a click on "否" (its one NoRole button);
+// here both close the box with no button clicked.
+class CancellableQuestion : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+}  // namespace
 
 SealDialogs& SealDialogs::instance()
 {
@@ -40,6 +60,18 @@ bool QtSealDialogs::askYesNo(QWidget* parent, QMessageBox::Icon icon, const QStr
     box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+SealDialogs::Answer QtSealDialogs::askYesNoCancel(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                  const QString& text)
+{
+    CancellableQuestion box(icon, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Yes;
+    return box.clickedButton() == no ? No : Cancel;
 }
 
 void QtSealDialogs::showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)

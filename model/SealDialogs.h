@@ -31,6 +31,11 @@ public:
     // (closing the box counts as no).
     virtual bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                           const QString& text) = 0;
+    enum Answer { Yes, No, Cancel };
+    // A question that guards unsaved work, with the same two buttons: only "否" lets the work
+    // go; Escape and the box's own close button answer Cancel, so nothing is lost by them.
+    virtual Answer askYesNoCancel(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                  const QString& text) = 0;
     virtual void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                              const QString& text) = 0;
     // An invalid colour when cancelled.
@@ -50,6 +55,8 @@ public:
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override;
     bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) override;
+    Answer askYesNoCancel(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                          const QString& text) override;
     void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) override;
     QColor getColor(const QColor& initial, QWidget* parent, const QString& title) override;
     QAction* execMenu(QMenu* menu, const QPoint& globalPos) override;

@@ -6,7 +6,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-    fonts-noto-cjk
+    fonts-noto-cjk qt6-translations-l10n
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

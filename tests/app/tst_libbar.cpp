@@ -698,6 +698,60 @@ private slots:
         QVERIFY(!bar.isShowIconBarStyle());
     }
 
+    void menuKeysWorkWhileTheListHasFocus_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("row");  // the row's text
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<QString>("effect");  // insert, icon, question or nothing
+        const QKeySequence ins(Qt::CTRL | Qt::Key_Insert);
+        QTest::newRow("system seal: Ctrl+Ins inserts") << 2 << "0" << ins << true << "insert";
+        QTest::newRow("system seal: Ctrl+Ins without a document") << 2 << "0" << ins << false << "nothing";
+        QTest::newRow("template: Ctrl+Ins inserts") << 1 << "t1.kvzl" << ins << true << "insert";
+        QTest::newRow("template: Shift+Del asks") << 1 << "t1.kvzl" << QKeySequence(Qt::SHIFT | Qt::Key_Delete)
+                                                  << false << "question";
+        QTest::newRow("icon: Ctrl+U uses it") << 0 << "2" << QKeySequence(Qt::CTRL | Qt::Key_U) << true << "icon";
+        QTest::newRow("icon: Ctrl+E asks about a user icon")
+            << 0 << "a.gif" << QKeySequence(Qt::CTRL | Qt::Key_E) << true << "question";
+        QTest::newRow("icon: Ctrl+E leaves a built-in one")
+            << 0 << "2" << QKeySequence(Qt::CTRL | Qt::Key_E) << true << "nothing";
+    }
+
+    void menuKeysWorkWhileTheListHasFocus()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, row);
+        QFETCH(QKeySequence, key);
+        QFETCH(bool, document);
+        QFETCH(QString, effect);
+        LibraryFolder folder;
+        ScriptedDialogs dialogs;
+        CJiHeBar bar;
+        bar.resize(350, 900);
+        bar.tabs()->setCurrentIndex(tab);
+        bar.show();
+        bar.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&bar));
+        QSignalSpy inserted(&bar, &CJiHeBar::insertTempSeal);
+        auto* list = static_cast<QMyListWidgetBase*>(bar.tabs()->widget(tab));
+        // The entries' state follows the row and the document, not only a right press.
+        list->setCurrentRow(-1);
+        const int r = rowOfText(list, row);
+        list->setCurrentRow(r >= 0 ? r : row.toInt());
+        ActiveDocument doc(document ? &bar : nullptr);
+        doc.seal->sealIcon.bStar = true;
+        list->setFocus();
+
+        QTest::keySequence(list, key);
+        QCOMPARE(inserted.count(), effect == "insert" ? 1 : 0);
+        if (!inserted.isEmpty())
+            qDeleteAll(inserted.takeFirst().at(0).value<QList<QGraphicsItem*>>());
+        QCOMPARE(!doc.seal->sealIcon.bStar, effect == "icon");
+        QCOMPARE(dialogs.questions.size(), effect == "question" ? 1 : 0);
+        QVERIFY(dialogs.menusShown.isEmpty());
+    }
+
     void deleteAsksAndRemovesExactlyTheListedFiles_data()
     {
         QTest::addColumn<QString>("command");

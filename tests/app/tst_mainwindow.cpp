@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,7 +109,8 @@ private slots:
         QTest::addColumn<bool>("checked");
 
         // Text (with the hint after a tab), shortcut, icon, and the states with no document
-        // open: e = enabled, c = checkable, x = checked. "-" is a separator.
+        // open: e = enabled, c = checkable, x = checked. "-" is a separator; "std X" is every
+        // key the platform binds to the standard key X.
         struct Row
         {
             const char* text;
@@ -140,8 +142,8 @@ private slots:
                 {"退出(&Q)...\tAlt+F4", "Alt+F4", "", "e"},
             },
             {
-                {"撤销", "", "M undo.png", ""},
-                {"重做", "", "M redo.png", ""},
+                {"撤销", "std Undo", "M undo.png", ""},
+                {"重做", "std Redo", "M redo.png", ""},
                 {"-", "", "", ""},
                 {"剪切(&C)", "", "M cut.png", ""},
                 {"复制(&C)\tCtrl+C", "Ctrl+C", "M copy.png", ""},
@@ -159,7 +161,7 @@ private slots:
                 {"图像粘贴为图符印章", "", "", "e"},
                 {"清除印章图符\tAlt+Del", "Alt+Del", "", ""},
                 {"-", "", "", ""},
-                {"全选(&A)", "", "", ""},
+                {"全选(&A)", "Ctrl+A", "", ""},
             },
             {
                 {"对准中心(&N)", "", "M center.png", ""},
@@ -260,7 +262,13 @@ private slots:
             return;
         }
         QCOMPARE(a->text(), text);
-        QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), shortcut);
+        if (shortcut.startsWith("std ")) {
+            const auto key = shortcut == "std Undo" ? QKeySequence::Undo : QKeySequence::Redo;
+            QVERIFY(!a->shortcut().isEmpty());
+            QCOMPARE(a->shortcuts(), QKeySequence::keyBindings(key));
+        } else {
+            QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), shortcut);
+        }
         if (icon.isEmpty()) {
             QVERIFY(a->icon().isNull());
         } else {
@@ -280,11 +288,11 @@ private slots:
         QSet<QString> seen;
         for (QAction* menu : w.menuBar()->actions()) {
             for (QAction* a : menu->menu()->actions()) {
-                const QString key = a->shortcut().toString(QKeySequence::PortableText);
-                if (key.isEmpty())
-                    continue;
-                QVERIFY2(!seen.contains(key), qPrintable(key + " twice"));
-                seen.insert(key);
+                for (const QKeySequence& shortcut : a->shortcuts()) {
+                    const QString key = shortcut.toString(QKeySequence::PortableText);
+                    QVERIFY2(!seen.contains(key), qPrintable(key + " twice"));
+                    seen.insert(key);
+                }
             }
         }
         QVERIFY(action(w, "关于(&A)")->shortcut().isEmpty());
@@ -712,6 +720,94 @@ private slots:
         flushDeletes();
         QVERIFY(w.mdiArea()->findChildren<CMyMdiSubWindow*>().isEmpty());
         QVERIFY(dialogs.questions.isEmpty());  // nothing changed, nothing asked
+    }
+
+    void escapeAtTheCloseQuestionKeepsThePages_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("pages");  // modified pages; the first made is asked about first
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("closed");  // how many of the first pages went
+        QTest::addColumn<bool>("quits");
+        const int no = SealDialogs::No;
+        const int cancel = SealDialogs::Cancel;
+        const QString quit = QStringLiteral("退出(&Q)...");
+        QTest::newRow("close the page, Escape") << "关闭(&L)" << 1 << QList<int>{cancel} << 0 << false;
+        QTest::newRow("quit with two pages, Escape") << quit << 2 << QList<int>{cancel} << 0 << false;
+        QTest::newRow("quit, 否 then Escape") << quit << 2 << QList<int>{no, cancel} << 1 << false;
+        QTest::newRow("quit, 否 for both") << quit << 2 << QList<int>{no, no} << 2 << true;
+        QTest::newRow("close all, Escape") << "全部关闭" << 2 << QList<int>{cancel} << 0 << false;
+    }
+    void escapeAtTheCloseQuestionKeepsThePages()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, pages);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, closed);
+        QFETCH(bool, quits);
+        ScriptedDialogs dialogs;
+        for (int a : answers)
+            dialogs.answers.enqueue(SealDialogs::Answer(a));
+        MainWindow w;
+        w.show();
+        QList<QPointer<CMyMdiSubWindow>> docs;
+        for (int i = 0; i < pages; ++i) {
+            CMyMdiSubWindow* doc = newDocument(w);
+            QList<QGraphicsItem*> items = {new CTestSeal(SEAL_YUANG)};
+            doc->getView()->addSealItems(items);
+            doc->setDocModidy(true);
+            docs << doc;
+        }
+        trigger(w, command);
+        flushDeletes();
+        // Once a question is cancelled, nothing more is asked.
+        QCOMPARE(dialogs.questions.size(), answers.size());
+        QCOMPARE(w.isVisible(), !quits);
+        for (int i = 0; i < pages; ++i) {
+            QCOMPARE(docs[i].isNull(), i < closed);
+            if (docs[i]) {
+                QVERIFY(docs[i]->isVisible());
+                QCOMPARE(docs[i]->getSealNum(), 1);
+                QVERIFY(docs[i]->docIsModify());
+            }
+        }
+    }
+
+    void standardKeysReachUndoRedoAndSelectAll()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        CMyMdiSubWindow* doc = newDocument(w);
+        QList<QGraphicsItem*> items = {new CTestSeal(SEAL_YUANG), new CTestSeal(SEAL_YUANG)};
+        doc->getView()->addSealItems(items);
+        QWidget* view = doc->getView();
+        view->setFocus();
+
+        QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(doc->getSelectedItems().size(), 2);
+        trigger(w, "删除时需确认");
+        trigger(w, "删除");
+        QCOMPARE(doc->getSealNum(), 0);
+
+        const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
+        const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+        QVERIFY(!undoKeys.isEmpty() && !redoKeys.isEmpty());
+        // Every key the platform binds: each undo key with the first redo key, then the reverse.
+        for (const QKeySequence& undo : undoKeys) {
+            QTest::keySequence(view, undo);
+            QVERIFY2(doc->getSealNum() == 2, qPrintable(undo.toString()));
+            QTest::keySequence(view, redoKeys.first());
+            QCOMPARE(doc->getSealNum(), 0);
+        }
+        for (const QKeySequence& redo : redoKeys) {
+            QTest::keySequence(view, undoKeys.first());
+            QCOMPARE(doc->getSealNum(), 2);
+            QTest::keySequence(view, redo);
+            QVERIFY2(doc->getSealNum() == 0, qPrintable(redo.toString()));
+        }
     }
 
     void optionEntries()

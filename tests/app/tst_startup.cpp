@@ -1,5 +1,5 @@
-// Start-up: which translation the user's languages pick, and that the program's one
-// translation loads.
+// Start-up: which translation the user's languages pick, that the program's one translation
+// loads, and that Qt's own texts (its dialogs and standard buttons) follow the locale.
 
 #include <QFont>
 #include <QLocale>
@@ -17,6 +17,7 @@ private slots:
     void translationWalk_data();
     void translationWalk();
     void emptyTranslationLoads();
+    void setUpInstallsFontsAndFoundTranslator_data();
     void setUpInstallsFontsAndFoundTranslator();
 };
 
@@ -49,17 +50,43 @@ void TestStartup::emptyTranslationLoads()
     QVERIFY(translator.translate("MainWindow", "文件(&F)").isEmpty());
 }
 
+void TestStartup::setUpInstallsFontsAndFoundTranslator_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("program");
+    QTest::addColumn<bool>("qt");
+    QTest::addColumn<QString>("cancel");  // Qt's standard button
+    QTest::addColumn<QString>("open");    // the file dialog's button
+    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << true << true << "取消" << "打开";
+    QTest::newRow("Chinese, script form") << QLocale(QStringLiteral("zh-Hans-CN")) << true << true << "取消"
+                                          << "打开";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << false << true << "Abbrechen"
+                            << "Öffnen";
+    // Qt has no translation for it: its texts stay as written.
+    QTest::newRow("Swahili") << QLocale(QLocale::Swahili, QLocale::Kenya) << false << false << "Cancel" << "Open";
+}
+
 void TestStartup::setUpInstallsFontsAndFoundTranslator()
 {
-    QTranslator* installed = setUpSealApplication(*qApp);
+    QFETCH(QLocale, locale);
+    QFETCH(bool, program);
+    QFETCH(bool, qt);
+    QFETCH(QString, cancel);
+    QFETCH(QString, open);
+    const SealTranslators installed = setUpSealApplication(*qApp, locale);
     QVERIFY(!QFont::substitutes(QStringLiteral("宋体")).isEmpty());
-    const bool expected = !findSealTranslation(QLocale::system().uiLanguages()).isEmpty();
-    QCOMPARE(installed != nullptr, expected);
-    if (installed) {
-        QCOMPARE(installed->parent(), qApp);
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
+    QCOMPARE(installed.program != nullptr, program);
+    QCOMPARE(installed.qt != nullptr, qt);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), open);
+    for (QTranslator* t : {installed.program, installed.qt}) {
+        if (!t)
+            continue;
+        QCOMPARE(t->parent(), qApp);
+        QCoreApplication::removeTranslator(t);
+        delete t;
     }
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 SEAL_TEST_MAIN(TestStartup)

@@ -59,27 +59,31 @@ private:
 void TestDocWindow::closeAsksOnlyWhenModified_data()
 {
     QTest::addColumn<bool>("modified");
-    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<int>("answer");          // SealDialogs::Answer
     QTest::addColumn<QString>("saveAnswer");  // "" cancels the save dialog; "bad" names a folder that is not there
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("written");
-    QTest::newRow("unmodified closes") << false << false << "" << true << false;
-    QTest::newRow("否 closes without writing") << true << false << "doc" << true << false;
-    QTest::newRow("是 and saved closes") << true << true << "doc" << true << true;
-    QTest::newRow("是 and save cancelled stays open") << true << true << "" << false << false;
-    QTest::newRow("是 and save failed stays open") << true << true << "bad" << false << false;
+    const int yes = SealDialogs::Yes;
+    const int no = SealDialogs::No;
+    QTest::newRow("unmodified closes") << false << no << "" << true << false;
+    QTest::newRow("否 closes without writing") << true << no << "doc" << true << false;
+    QTest::newRow("是 and saved closes") << true << yes << "doc" << true << true;
+    QTest::newRow("是 and save cancelled stays open") << true << yes << "" << false << false;
+    QTest::newRow("是 and save failed stays open") << true << yes << "bad" << false << false;
+    // Escape and the box's own close button.
+    QTest::newRow("cancelled question stays open") << true << int(SealDialogs::Cancel) << "doc" << false << false;
 }
 
 void TestDocWindow::closeAsksOnlyWhenModified()
 {
     QFETCH(bool, modified);
-    QFETCH(bool, answerYes);
+    QFETCH(int, answer);
     QFETCH(QString, saveAnswer);
     QFETCH(bool, closes);
     QFETCH(bool, written);
     TempProgramDir dir;
     ScriptedDialogs dialogs;
-    dialogs.answers.enqueue(answerYes);
+    dialogs.answers.enqueue(SealDialogs::Answer(answer));
     const QString path = saveAnswer == QLatin1String("bad") ? dir.filePath(QStringLiteral("no such folder/doc"))
                          : saveAnswer.isEmpty()             ? QString()
                                                             : dir.filePath(QStringLiteral("My Seals/doc"));

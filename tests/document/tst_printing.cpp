@@ -272,6 +272,8 @@ private slots:
     void embossedSealFirstGivesItsPicture();
     void pageIsPrintedAtTrueSize_data();
     void pageIsPrintedAtTrueSize();
+    void printJobCarriesTheDocumentsName_data();
+    void printJobCarriesTheDocumentsName();
 
 private:
     const ScopedTestSealKind ringKind{kKind, ringTestSealKind(kKind)};
@@ -510,6 +512,48 @@ void TestPrinting::pageIsPrintedAtTrueSize()
     }
     // Layer 0, the group, is printed last so that it lies on top, as on the screen.
     QVERIFY(lastInkOf(page.inks, QColor(255, 0, 0)) < firstInkOf(page.inks, QColor(0, 0, 255)));
+}
+
+void TestPrinting::printJobCarriesTheDocumentsName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new document") << "文件1.kvz" << "文件1.kvz";
+    QTest::newRow("saved document") << "/home/user/My Seals/公司印章.kvz" << "公司印章.kvz";
+}
+
+void TestPrinting::printJobCarriesTheDocumentsName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    CMyMdiSubWindow win;
+    win.setWindowTitle(title);
+    QList<QGraphicsItem*> items{ring(QPointF(50, 50), Qt::red)};
+    win.getView()->addSealItems(items);
+
+    win.print(&printer);
+    QCOMPARE(printer.docName(), name);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The PDF's title, as Qt writes it: UTF-16 big-endian after a byte-order mark, with the
+    // bytes that mean something in a PDF string escaped.
+    QByteArray utf16("\xFE\xFF");
+    for (const QChar c : name) {
+        for (const char byte : {char(c.unicode() >> 8), char(c.unicode() & 0xFF)}) {
+            if (byte == '(' || byte == ')' || byte == '\\')
+                utf16 += '\\';
+            utf16 += byte;
+        }
+    }
+    const QByteArray content = file.readAll();
+    const int at = content.indexOf("/Title (");
+    QVERIFY(at >= 0);
+    QVERIFY2(content.mid(at + 8, utf16.size()) == utf16, content.mid(at, 40).toHex().constData());
 }
 
 SEAL_TEST_MAIN(TestPrinting)

@@ -21,7 +21,14 @@ QString ScriptedDialogs::getSaveFileName(QWidget*, const QString& caption, const
 bool ScriptedDialogs::askYesNo(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     questions.append({icon, title, text});
-    return answers.isEmpty() ? false : answers.dequeue();
+    return !answers.isEmpty() && answers.dequeue().answer == SealDialogs::Yes;
+}
+
+SealDialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget*, QMessageBox::Icon icon, const QString& title,
+                                                    const QString& text)
+{
+    questions.append({icon, title, text});
+    return answers.isEmpty() ? SealDialogs::Cancel : answers.dequeue().answer;
 }
 
 void ScriptedDialogs::showMessage(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text)

@@ -11,8 +11,8 @@
 #include "model/SealDialogs.h"
 
 // A dialog seam that answers from queues and records what was asked. Installs itself while
-// it lives. An empty queue answers "cancel": an empty file name, "否", an invalid colour, no
-// menu entry, a rejected dialog.
+// it lives. An empty queue answers "cancel": an empty file name, "否" (Cancel where the
+// question offers it), an invalid colour, no menu entry, a rejected dialog.
 class ScriptedDialogs : public SealDialogs
 {
 public:
@@ -26,9 +26,18 @@ public:
         QString text;
     };
 
+    // One answer to a question: true is "是", false is "否", or SealDialogs::Cancel (Escape or
+    // the box's close button), which a plain yes-or-no question takes as "否".
+    struct Reply
+    {
+        Reply(bool yes) : answer(yes ? SealDialogs::Yes : SealDialogs::No) {}
+        Reply(SealDialogs::Answer a) : answer(a) {}
+        SealDialogs::Answer answer;
+    };
+
     QQueue<QString> openFiles;
     QQueue<QString> saveFiles;
-    QQueue<bool> answers;
+    QQueue<Reply> answers;
     QQueue<QColor> colors;
     // Chooses the menu entry by its text; empty chooses nothing.
     QQueue<QString> menuChoices;
@@ -45,6 +54,8 @@ public:
     QString getOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString&) override;
     QString getSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString&) override;
     bool askYesNo(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) override;
+    SealDialogs::Answer askYesNoCancel(QWidget*, QMessageBox::Icon icon, const QString& title,
+                                       const QString& text) override;
     void showMessage(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) override;
     QColor getColor(const QColor& initial, QWidget*, const QString&) override;
     QAction* execMenu(QMenu* menu, const QPoint&) override;
