@@ -468,7 +468,8 @@ void MainWindow::refreshMenuStatus(CMyMdiSubWindow* window)
         a->setEnabled(m.documentOnly);
     m_actSave.setEnabled(m.save);
     m_actSaveAsTemp.setEnabled(m.saveAsTemp);
-    m_actUndo.setEnabled(m.undo);
+    // Edits on an open property page are undoable before the page hands its records over.
+    m_actUndo.setEnabled(m.undo || (m_propertyDlg && m_propertyDlg->hasOpenEdits(window)));
     m_actRedo.setEnabled(m.redo);
     for (QAction* a : {&m_actCut, &m_actCopy, &m_actDel})
         a->setEnabled(m.cutCopyDelete);
@@ -660,6 +661,8 @@ void MainWindow::OnPrint()
 void MainWindow::OnUnDo()
 {
     if (CMyMdiSubWindow* doc = getActiveMdiSubWin()) {
+        // An open property page hands over its records first, so they are undone in turn.
+        m_propertyDlg->leaveOpenPage();
         doc->OnUnDo();
         OnSubWindowActivated(doc);
     }
@@ -668,6 +671,8 @@ void MainWindow::OnUnDo()
 void MainWindow::OnReDo()
 {
     if (CMyMdiSubWindow* doc = getActiveMdiSubWin()) {
+        // An open property page hands over its records first, so they are undone in turn.
+        m_propertyDlg->leaveOpenPage();
         doc->OnReDo();
         OnSubWindowActivated(doc);
     }

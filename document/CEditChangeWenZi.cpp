@@ -6,6 +6,7 @@ CEditChangeWenZi::CEditChangeWenZi(LabelGraphicsView* v, CWenZi* target, CWenZi&
     : CEditRecord(v), saved(elementPlaceholder<CWenZi>()), wenZi(target)
 {
     saved = old;
+    holdSealOf(wenZi);
 }
 
 void CEditChangeWenZi::Operate()

@@ -7,6 +7,7 @@
 CEditChangeWenZiJiao::CEditChangeWenZiJiao(LabelGraphicsView* v, CWenZi* target, double angle)
     : CEditRecord(v), wenZiJiao(angle), wenZi(target)
 {
+    holdSealOf(wenZi);
 }
 
 void CEditChangeWenZiJiao::Operate()

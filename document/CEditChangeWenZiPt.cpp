@@ -5,6 +5,7 @@
 CEditChangeWenZiPt::CEditChangeWenZiPt(LabelGraphicsView* v, CWenZi* target, int i, CWenZiPt pt)
     : CEditRecord(v), wenZiPt(pt), index(i), wenZi(target)
 {
+    holdSealOf(wenZi);
 }
 
 void CEditChangeWenZiPt::Operate()

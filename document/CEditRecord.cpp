@@ -1,11 +1,20 @@
 #include "document/CEditRecord.h"
 
+#include "document/ElementOwner.h"
 #include "document/LabelGraphicsView.h"
+#include "model/CSealBase.h"
 
 CEditRecord::CEditRecord(LabelGraphicsView* v) : view(v) {}
 
+void CEditRecord::holdSealOf(const QObject* element)
+{
+    holder = sealHoldingElement(view, element);
+}
+
 void CEditRecord::Operate()
 {
+    if (holder)
+        holder->ResetImg();
     if (!view)
         return;
     view->setDocModify(true);

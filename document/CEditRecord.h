@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class CSealBase;
 class LabelGraphicsView;
 
 // One undoable edit. A record holds its target and one saved state; Operate() exchanges the
@@ -23,4 +24,11 @@ public:
 
     LabelGraphicsView* view; // not owned; may be null
     bool bDone = true;       // the record's change is in effect
+
+protected:
+    // A record whose target is only an element (a text, rotary lines, an icon) finds the seal
+    // that holds it, so every exchange drops that seal's raster: the document's own drop reaches
+    // only a single selected seal, not a blurred seal elsewhere on the page nor a group member.
+    void holdSealOf(const QObject* element);
+    CSealBase* holder = nullptr;  // not owned
 };

@@ -6,6 +6,7 @@ CEditSingleIcon::CEditSingleIcon(LabelGraphicsView* v, CIcon* target, CIcon& old
     : CEditRecord(v), saved(elementPlaceholder<CIcon>()), icon(target)
 {
     saved = old;
+    holdSealOf(icon);
 }
 
 void CEditSingleIcon::Operate()

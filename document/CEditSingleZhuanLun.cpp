@@ -6,6 +6,7 @@ CEditSingleZhuanLun::CEditSingleZhuanLun(LabelGraphicsView* v, CZhuanLun* target
     : CEditRecord(v), saved(elementPlaceholder<CZhuanLun>()), zhuanLun(target)
 {
     saved = old;
+    holdSealOf(zhuanLun);
 }
 
 void CEditSingleZhuanLun::Operate()

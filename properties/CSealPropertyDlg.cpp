@@ -2,40 +2,221 @@
 
 #include <QCloseEvent>
 #include <QGraphicsItem>
-#include <QStackedWidget>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "model/SealTypes.h"
+#include "document/CMyMdiSubWindow.h"
+#include "elements/CZhuHeSeal.h"
+#include "model/CSealBase.h"
 
 CSealPropertyDlg::CSealPropertyDlg(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
-    setWindowTitle(tr("印章属性"));
+    qRegisterMetaType<Property_Page>();
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
+    setWindowTitle(QStringLiteral("印章属性"));
     setFixedWidth(200);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    stack = new QStackedWidget(this);
-    treePage = new QWidget(stack);
-    stack->addWidget(treePage);
-    layout->addWidget(stack);
+    layout->addWidget(&pageStack);
+
+    pageStack.addWidget(&treePage);
+    for (PropertyBase* page : std::initializer_list<PropertyBase*>{
+             &kuangPage, &wenZiPage, &zhuanlunPage, &iconPage, &wenXianPage, &bianMaPage, &horizLinePage,
+             &verLinePage, &renYiLinePage, &huLinePage, &tablePage, &starPage, &weiTiaoPage, &singleWenZiPage,
+             &imageSealPage})
+        pageStack.addWidget(page);
+
+    connect(&treePage, &mainPage::ShowPropertyPage, this, &CSealPropertyDlg::OnShowPropertyPage);
+    // After the pages are in, so building the stack enters no page.
+    connect(&pageStack, &QStackedWidget::currentChanged, this, &CSealPropertyDlg::onPropertyPageChange);
+}
+
+CSealPropertyDlg::~CSealPropertyDlg()
+{
+    // The pages go before the stack; leaving them on the way out would reach dead pages.
+    disconnect(&pageStack, nullptr, this, nullptr);
+}
+
+int CSealPropertyDlg::stackIndex(int page)
+{
+    switch (page) {
+    case StarPage:
+        return 12;
+    case TablePage:
+        return 11;
+    default:
+        return page >= 0 && page < kPropertyPageCount ? page + 1 : -1;
+    }
+}
+
+PropertyBase* CSealPropertyDlg::pageAt(int index)
+{
+    return qobject_cast<PropertyBase*>(pageStack.widget(index));
 }
 
 void CSealPropertyDlg::OnSubWindowActivated(CMyMdiSubWindow* window)
 {
     curWindow = window;
-    stack->setCurrentWidget(treePage);
+    if (window)
+        connect(window, &QObject::destroyed, this, &CSealPropertyDlg::onDocumentDestroyed, Qt::UniqueConnection);
+    pageStack.setCurrentIndex(0);
+    for (int i = 0; i < pageStack.count(); ++i)
+        pageAt(i)->OnSubWindowActivated(window);
+}
+
+bool CSealPropertyDlg::hasOpenEdits(const CMyMdiSubWindow* window)
+{
+    PropertyBase* open = iCurPage > 0 ? pageAt(iCurPage) : nullptr;
+    return window && open && open->hasEdits() && open->documentWindow() == window;
+}
+
+void CSealPropertyDlg::leaveOpenPage()
+{
+    pageStack.setCurrentIndex(0);
+}
+
+void CSealPropertyDlg::refreshPages(CSealBase* seal)
+{
+    kuangPage.reFresh(seal);
+    wenZiPage.reFresh(seal);
+    zhuanlunPage.PropertyBase::reFresh(seal);
+    iconPage.reFresh(seal);
+    wenXianPage.reFresh(seal);
+    bianMaPage.reFresh(seal);
+    horizLinePage.reFresh(seal);
+    verLinePage.reFresh(seal);
+    renYiLinePage.reFresh(seal);
+    huLinePage.reFresh(seal);
+    tablePage.reFresh(seal);
+    starPage.reFresh(seal);
+    weiTiaoPage.PropertyBase::reFresh(seal);
+    singleWenZiPage.reFresh(seal);
+    imageSealPage.reFresh(static_cast<QGraphicsItem*>(seal));
 }
 
 void CSealPropertyDlg::reFresh(QGraphicsItem* item)
 {
-    const int type = item ? item->type() : 0;
-    if (type != kSealItemType && type != kGroupItemType)
-        stack->setCurrentWidget(treePage);
-    // The pages that read a seal's values join the stack with the element editors.
+    if (auto* seal = qgraphicsitem_cast<CSealBase*>(item)) {
+        refreshPages(seal);
+    } else if (auto* group = qgraphicsitem_cast<CZhuHeSeal*>(item)) {
+        // A group refreshes the pages only for the member last opened from the tree.
+        CSealBase* member = treePage.getCurSeal();
+        if (member && group->bContain(member))
+            refreshPages(member);
+    } else {
+        pageStack.setCurrentIndex(0);
+    }
+}
+
+void CSealPropertyDlg::onPropertyPageChange(int)
+{
+    if (iCurPage > 0) {
+        PropertyBase* left = pageAt(iCurPage);
+        // The records handed over refresh the dialog, which may switch the stack again; nothing
+        // may be left twice.
+        iCurPage = 0;
+        if (left)
+            left->pageSheZhiFinish();
+    }
+    const int now = pageStack.currentIndex();
+    if (now == iCurPage)
+        return;
+    if (PropertyBase* entered = pageAt(now)) {
+        entered->clearEdits();
+        entered->saveInitValue();
+    }
+    iCurPage = now;
+}
+
+void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
+{
+    const int index = stackIndex(page);
+    if (index < 0)
+        return;
+    switch (page) {
+    case WenZiPage:
+        wenZiPage.OnSelected(pageElement<CWenZi*>(qv));
+        break;
+    case ZhuanlunPage:
+        zhuanlunPage.OnSelected(pageElement<CZhuanLun*>(qv));
+        break;
+    case WenZiWeiTiaoPage:
+        weiTiaoPage.OnSelected(pageElement<CWenZi*>(qv));
+        break;
+    case KuangPage:
+        kuangPage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case IconPage:
+        iconPage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case WenXianPage:
+        wenXianPage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case BianMaPage:
+        bianMaPage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case HorizLinePage:
+        horizLinePage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case VerLinePage:
+        verLinePage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case RenYiLinePage:
+        renYiLinePage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case HuLinePage:
+        huLinePage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case StarPage:
+        starPage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case TablePage:
+        tablePage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case SingleWenZiPage:
+        singleWenZiPage.reFresh(pageElement<CSealBase*>(qv));
+        break;
+    case ImageSealPage:
+        // The tree carries the element as a seal; a variant does not convert that to the
+        // graphics item the image page binds, so the cast is made here.
+        imageSealPage.reFresh(static_cast<QGraphicsItem*>(pageElement<CSealBase*>(qv)));
+        break;
+    }
+    pageStack.setCurrentIndex(index);
+}
+
+void CSealPropertyDlg::onDocumentDestroyed(QObject* document)
+{
+    // The document's items die with it. Every page whose document this was (or whose document
+    // is already gone) forgets what it bound; the open page is left first, and records nothing
+    // since its document has no view any more.
+    auto affected = [document](PropertyBase* page) {
+        const QObject* held = page->documentWindow();
+        return !held || held == document;
+    };
+    if (affected(pageAt(pageStack.currentIndex())))
+        pageStack.setCurrentIndex(0);
+    for (int i = 0; i < pageStack.count(); ++i)
+        if (affected(pageAt(i)))
+            pageAt(i)->forgetBinding();
+    if (curWindow == document)
+        curWindow = nullptr;
 }
 
 void CSealPropertyDlg::closeEvent(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
     emit PropertyDlgClose();
+}
+
+void CSealPropertyDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -1,10 +1,30 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVariant>
+
+#include "properties/BianMaProperty.h"
+#include "properties/HuLinePropertye.h"
+#include "properties/IconProperty.h"
+#include "properties/ImageSealProperty.h"
+#include "properties/KuangProperty.h"
+#include "properties/PropertyPage.h"
+#include "properties/RenYiLineProperty.h"
+#include "properties/SingleWenZiProperty.h"
+#include "properties/StarPropertye.h"
+#include "properties/TableProperty.h"
+#include "properties/VerLineProperty.h"
+#include "properties/WenXianProperty.h"
+#include "properties/WenZiProperty.h"
+#include "properties/WenZiWeiTiaoProperty.h"
+#include "properties/ZhuanlunProperty.h"
+#include "properties/horizLineProperty.h"
+#include "properties/mainPage.h"
 
 class CMyMdiSubWindow;
 class QGraphicsItem;
-class QStackedWidget;
 
 // The property dialog: a narrow tool window beside the main window that shows the element
 // tree of the selected item and, one at a time, the pages that edit its elements. The main
@@ -15,25 +35,63 @@ class CSealPropertyDlg : public QDialog
     Q_OBJECT
 public:
     explicit CSealPropertyDlg(QWidget* parent);
+    ~CSealPropertyDlg() override;
 
-    // Back to the element tree; the document (null when none is active) becomes the current
-    // document of the tree and of every page.
+    // Back to the element tree (the open page is left and its records made); the document
+    // (null when none is active) becomes the current document of the tree and of every page.
     void OnSubWindowActivated(CMyMdiSubWindow* window);
     // After a content change: the pages read the given item again (a seal, or a group
     // holding the tree's current seal); anything else shows the element tree.
     void reFresh(QGraphicsItem* item);
+    // Leaves the open page for the element tree, so its records are made. Undo and redo do this
+    // first: a page's pending records must never interleave with the steps they undo.
+    void leaveOpenPage();
+
+    // Whether the open page holds edits of the document that it has not handed over yet.
+    bool hasOpenEdits(const CMyMdiSubWindow* window);
 
     CMyMdiSubWindow* currentDocument() const { return curWindow; }
-    QStackedWidget* pages() const { return stack; }
+    QStackedWidget* pages() { return &pageStack; }
+    mainPage* elementTree() { return &treePage; }
+    // The page's place in the stack (star and table stand exchanged there); -1 outside 0..14.
+    static int stackIndex(int page);
 
 signals:
     void PropertyDlgClose();
 
+public slots:
+    void onPropertyPageChange(int index);
+    void OnShowPropertyPage(Property_Page page, QVariant qv);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the dialog like its close button (a plain dialog would only hide).
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    void onDocumentDestroyed(QObject* document);
 
 private:
-    QStackedWidget* stack = nullptr;
-    QWidget* treePage = nullptr;  // page 0: the element tree
-    CMyMdiSubWindow* curWindow = nullptr;
+    PropertyBase* pageAt(int index);
+    void refreshPages(CSealBase* seal);
+
+    QStackedWidget pageStack;
+    mainPage treePage;
+    KuangProperty kuangPage;
+    WenZiProperty wenZiPage;
+    ZhuanlunProperty zhuanlunPage;
+    IconProperty iconPage;
+    WenXianProperty wenXianPage;
+    BianMaProperty bianMaPage;
+    horizLineProperty horizLinePage;
+    VerLineProperty verLinePage;
+    RenYiLineProperty renYiLinePage;
+    HuLinePropertye huLinePage;
+    TableProperty tablePage;
+    StarPropertye starPage;
+    WenZiWeiTiaoProperty weiTiaoPage;
+    SingleWenZiProperty singleWenZiPage;
+    ImageSealProperty imageSealPage;
+    int iCurPage = 0;  // stack index of the page last made current
+    QPointer<CMyMdiSubWindow> curWindow;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "properties/PropertyBase.h"
+
+// The star page.
+class StarPropertye : public PropertyBase
+{
+    Q_OBJECT
+public:
+    explicit StarPropertye(QWidget* parent = nullptr);
+
+    // Binds the element (null, or a seal this page does not edit, binds nothing) and fills.
+    void reFresh(CSealBase* seal);
+
+    void saveInitValue() override;
+    void pageSheZhiFinish() override;
+};
