@@ -370,6 +370,7 @@ private slots:
         page->OnChangeMainKuangWidth(28);
         page->OnChangeXPos(12);
         if (throughMainWindow) {
+            e.dialogs.answers.enqueue(false);  // "否": let the unsaved page go
             e.trigger("关闭(&L)");
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
