@@ -11,6 +11,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 
 #include "app/MenuEnabling.h"
 #include "app/QCustomStatusBar.h"
@@ -57,7 +58,8 @@ QIcon resourceIcon(const char* path)
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_printer(QPrinter::ScreenResolution)
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_export(this, &m_netManager), m_printer(QPrinter::ScreenResolution)
 {
     ui = new Ui_MainWindow;
     ui->setupUi(this);
@@ -1034,14 +1036,35 @@ void MainWindow::OnZuHeSeal()
         doc->OnZuHeSeal();
 }
 
-void MainWindow::OnExportImage() {}
-void MainWindow::OnSendToWord() {}
-void MainWindow::OnSendToExcel() {}
-void MainWindow::OnSendToPower() {}
+double MainWindow::screenDpi() const
+{
+    const QScreen* s = screen();
+    return s ? s->logicalDotsPerInch() : 96.0;
+}
+
+void MainWindow::OnExportImage()
+{
+    m_export.OnExportImage(getActiveMdiSubWin(), screenDpi(), m_printer.resolution());
+}
+
+void MainWindow::OnSendToWord()
+{
+    m_export.OnSendToOffice(SealExport::Word, getActiveMdiSubWin(), screenDpi(), m_printer.resolution());
+}
+
+void MainWindow::OnSendToExcel()
+{
+    m_export.OnSendToOffice(SealExport::Excel, getActiveMdiSubWin(), screenDpi(), m_printer.resolution());
+}
+
+void MainWindow::OnSendToPower()
+{
+    m_export.OnSendToOffice(SealExport::PowerPoint, getActiveMdiSubWin(), screenDpi(), m_printer.resolution());
+}
 
 void MainWindow::OnNetReply(QNetworkReply* reply)
 {
-    reply->deleteLater();
+    m_export.OnNetReply(reply);
 }
 
 void MainWindow::OnAbout()

@@ -16,6 +16,7 @@
 #include "app/CToolBar2.h"
 #include "app/CToolBarInMenu.h"
 #include "app/ExpandPane1.h"
+#include "app/SealExport.h"
 #include "model/SealTypes.h"
 
 class CMyMdiSubWindow;
@@ -54,6 +55,7 @@ public:
     ExpandPane1* drawingToolBar() { return &m_expandPane; }
     CJiHeBar* libraryBar() { return &m_jiHeBar; }
     QPrinter* printer() { return &m_printer; }
+    SealExport* exporter() { return &m_export; }
     QMenu* itemContextMenu() { return &m_itemMenu; }
     QMenu* pageContextMenu() { return &m_pageMenu; }
     const QList<QGraphicsItem*>& pasteList() const { return m_pastList; }
@@ -168,8 +170,11 @@ private:
     // After a change to that seal's icon: the document is modified and repainted, and the quick
     // toolbar shows the seal anew.
     void finishIconEdit(CSealBase* seal);
+    // The logical resolution of the screen the window is on, offered beside the printer's.
+    double screenDpi() const;
 
     QNetworkAccessManager m_netManager;
+    SealExport m_export;  // the export commands and their requests on m_netManager
     QPrinter m_printer;
     CMyMidArea m_mdiArea;
     CToolBarInMenu m_toolBarInMenu;
@@ -182,7 +187,6 @@ private:
     int m_newFileCount = 0;
     bool m_bSayOkAtDel = true;     // 删除 and 全部删除 ask first
     bool m_bShowOfficeOptions = true;
-    QString m_exportCmd;
     QList<QGraphicsItem*> m_pastList;  // the internal clipboard; owns its copies
 
     QMenu m_fileMenu;

@@ -86,3 +86,25 @@ void setSealProgramDir(const QString& dir)
 {
     g_programDir = dir;
 }
+
+QUrl sealConvertUrlFrom(const QString& value)
+{
+    const QUrl fallback(QStringLiteral("http://127.0.0.1:5000"));
+    const QUrl url(value.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment() ||
+        !(url.path().isEmpty() || url.path() == QLatin1String("/")))
+        return fallback;
+    QUrl base;
+    base.setScheme(scheme);
+    base.setHost(url.host());
+    base.setPort(url.port(5000));
+    return base;
+}
+
+QUrl sealConvertUrl()
+{
+    static const QUrl url = sealConvertUrlFrom(qEnvironmentVariable("SEAL_CONVERT_URL"));
+    return url;
+}

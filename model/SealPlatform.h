@@ -2,10 +2,11 @@
 
 #include <QImage>
 #include <QString>
+#include <QUrl>
 
 // The one place for what the program needs of its platform: the stream format, the fonts the
-// seals name, the random numbers of texture lines and noise, picture loading and the program's
-// folders.
+// seals name, the random numbers of texture lines and noise, picture loading, the program's
+// folders and the address of the conversion service.
 
 // Every QDataStream the program writes or reads uses this version (the number of Qt 6.7's
 // format). For the types the records hold, the bytes are the same on every Qt 6.
@@ -31,3 +32,12 @@ QImage loadSealPicture(const QString& path);
 // unless a test has pointed it elsewhere.
 QString sealProgramDir();
 void setSealProgramDir(const QString& dir);  // empty restores the default
+
+// Base address of the conversion service that makes image and Office files: SEAL_CONVERT_URL
+// when it is a valid address, otherwise http://127.0.0.1:5000. Read from the environment on the
+// first call (the main window makes it at start) and kept for the run.
+QUrl sealConvertUrl();
+// The address a SEAL_CONVERT_URL value names: scheme http or https, a host, an optional port
+// (5000 when none is given) and no path beyond "/", no user, query or fragment. Anything else
+// gives the default.
+QUrl sealConvertUrlFrom(const QString& value);

@@ -11,10 +11,12 @@ QString ScriptedDialogs::getOpenFileName(QWidget*, const QString& caption, const
     return openFiles.isEmpty() ? QString() : openFiles.dequeue();
 }
 
-QString ScriptedDialogs::getSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString&)
+QString ScriptedDialogs::getSaveFileName(QWidget*, const QString& caption, const QString& dir,
+                                         const QString& filter)
 {
     fileCaptions << caption;
     fileDirs << dir;
+    saveFilters << filter;
     return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
 }
 

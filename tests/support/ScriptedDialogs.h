@@ -48,11 +48,12 @@ public:
     QList<Message> messages;
     QStringList fileCaptions;
     QStringList fileDirs;
+    QStringList saveFilters;  // the filter of each save dialog, in order
     QList<QStringList> menusShown;  // entry texts of each menu shown
     int dialogsRun = 0;
 
     QString getOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString&) override;
-    QString getSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString&) override;
+    QString getSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override;
     bool askYesNo(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) override;
     SealDialogs::Answer askYesNoCancel(QWidget*, QMessageBox::Icon icon, const QString& title,
                                        const QString& text) override;

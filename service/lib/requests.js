@@ -1,0 +1,122 @@
+'use strict';
+// Checks a conversion request and turns its text fields into numbers and a picture buffer.
+// Every failure is a RequestError whose message is the short reason sent back with HTTP 400.
+
+class RequestError extends Error {
+  constructor(message, status = 400) {
+    super(message);
+    this.status = status;
+  }
+}
+
+// Decimal text as the program writes it ("600", "2.54", "37.7953", "1e+06"); no hex, no words.
+const DECIMAL = /^\+?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
+// Standard Base64 with its closing "=" kept and no line breaks.
+const BASE64 = /^[A-Za-z0-9+/]*={0,2}$/;
+
+// A picture of this many pixels already takes 400 MiB as RGBA while it is converted.
+const MAX_PIXELS = 100 * 1000 * 1000;
+const MAX_SIDE = 20000;
+// Office pictures are placed by their size in EMU, which readers keep in 32 bits.
+const MAX_EMU = 2147483647;
+
+const IMAGE_STYLES = ['BMP', 'JPEG', 'TIFF', 'GIF', 'PNG'];
+
+// EMU (English Metric Units) per unit of each Office target's "imgw"/"imgh".
+const EMU_PER_UNIT = {
+  '/docx': 360000, // centimetres
+  '/xls': 9525, // pixels at 96 dpi
+  '/power': 914400, // inches
+};
+
+function parseBody(buffer) {
+  let value;
+  try {
+    value = JSON.parse(buffer.toString('utf8'));
+  } catch (e) {
+    throw new RequestError('body is not JSON');
+  }
+  if (value === null || typeof value !== 'object' || Array.isArray(value))
+    throw new RequestError('body is not a JSON object');
+  return value;
+}
+
+function textField(body, key) {
+  const value = body[key];
+  if (value === undefined) throw new RequestError(`"${key}" is missing`);
+  if (typeof value !== 'string') throw new RequestError(`"${key}" is not a string`);
+  return value;
+}
+
+function sizeField(body, key) {
+  const text = textField(body, key);
+  const value = DECIMAL.test(text) ? Number(text) : NaN;
+  if (!Number.isFinite(value) || value <= 0)
+    throw new RequestError(`"${key}" is not a finite positive number`);
+  return value;
+}
+
+function pictureField(body) {
+  const text = textField(body, 'img');
+  if (text.length === 0) throw new RequestError('"img" is empty');
+  if (text.length % 4 !== 0 || !BASE64.test(text)) throw new RequestError('"img" is not Base64');
+  return Buffer.from(text, 'base64');
+}
+
+// Width and height a PNG or BMP file declares, read before decoding so that a small file
+// claiming a huge picture is refused instead of filling the memory. Null for other files.
+function declaredSize(bytes) {
+  const png = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  if (bytes.length >= 24 && bytes.subarray(0, 8).equals(png))
+    return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+  if (bytes.length >= 26 && bytes[0] === 0x42 && bytes[1] === 0x4d)
+    return { width: Math.abs(bytes.readInt32LE(18)), height: Math.abs(bytes.readInt32LE(22)) };
+  return null;
+}
+
+function checkPixels(width, height, what) {
+  if (width > MAX_SIDE || height > MAX_SIDE || width * height > MAX_PIXELS)
+    throw new RequestError(`${what} is too large (at most ${MAX_SIDE} pixels a side, ${MAX_PIXELS} in all)`);
+}
+
+function checkedPicture(body) {
+  const bytes = pictureField(body);
+  const size = declaredSize(bytes);
+  if (!size) throw new RequestError('"img" is not a PNG or BMP picture');
+  checkPixels(size.width, size.height, '"img"');
+  return bytes;
+}
+
+// { bytes, width, height, style } for "/img": the size in whole pixels.
+function imageRequest(body) {
+  const width = sizeField(body, 'imgw');
+  const height = sizeField(body, 'imgh');
+  if (!Number.isInteger(width) || !Number.isInteger(height))
+    throw new RequestError('"imgw" and "imgh" must be whole numbers of pixels');
+  checkPixels(width, height, 'the requested image');
+  const style = textField(body, 'imgStyle');
+  if (!IMAGE_STYLES.includes(style))
+    throw new RequestError(`"imgStyle" must be one of ${IMAGE_STYLES.join(', ')}`);
+  return { bytes: checkedPicture(body), width, height, style };
+}
+
+// { bytes, width, height, emuWidth, emuHeight } for the Office paths: the size in the target's unit.
+function officeRequest(path, body) {
+  const width = sizeField(body, 'imgw');
+  const height = sizeField(body, 'imgh');
+  const emuWidth = Math.round(width * EMU_PER_UNIT[path]);
+  const emuHeight = Math.round(height * EMU_PER_UNIT[path]);
+  if (emuWidth < 1 || emuHeight < 1) throw new RequestError('the picture size rounds to nothing');
+  if (emuWidth > MAX_EMU || emuHeight > MAX_EMU) throw new RequestError('the picture size is too large');
+  return { bytes: checkedPicture(body), width, height, emuWidth, emuHeight };
+}
+
+module.exports = {
+  RequestError,
+  EMU_PER_UNIT,
+  MAX_SIDE,
+  MAX_PIXELS,
+  parseBody,
+  imageRequest,
+  officeRequest,
+};

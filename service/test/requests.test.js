@@ -1,0 +1,114 @@
+'use strict';
+// What the service refuses, and why: every refusal is an HTTP 4xx with a short reason and no file.
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { startServer, post, postJson, sealPicture } = require('./helpers');
+const { MAX_BODY } = require('../lib/app');
+
+let service;
+let png;
+before(async () => {
+  service = await startServer();
+  png = (await sealPicture(8, 6)).toString('base64');
+});
+after(() => service.close());
+
+async function refused(path, body, status, reason) {
+  const reply = typeof body === 'string' ? await post(service.port, path, body) : await postJson(service.port, path, body);
+  assert.equal(reply.status, status, `${path} ${JSON.stringify(body).slice(0, 80)}: ${reply.body}`);
+  assert.match(reply.type, /^text\/plain/);
+  assert.match(reply.body.toString(), reason);
+}
+
+test('a body that is not a JSON object is refused', async () => {
+  await refused('/img', '{"img":', 400, /not JSON/);
+  await refused('/docx', '', 400, /not JSON/);
+  await refused('/xls', '[1,2]', 400, /not a JSON object/);
+  await refused('/power', 'null', 400, /not a JSON object/);
+});
+
+test('each missing key is named', async () => {
+  const whole = { img: png, imgStyle: 'PNG', imgh: '6', imgw: '8' };
+  for (const key of ['img', 'imgStyle', 'imgh', 'imgw']) {
+    const body = { ...whole };
+    delete body[key];
+    await refused('/img', body, 400, new RegExp(`"${key}" is missing`));
+  }
+  for (const key of ['img', 'imgh', 'imgw']) {
+    const body = { img: png, imgh: '1', imgw: '1' };
+    delete body[key];
+    await refused('/docx', body, 400, new RegExp(`"${key}" is missing`));
+  }
+});
+
+test('sizes must be finite positive decimal text', async () => {
+  const bad = ['0', '-1', '', 'abc', 'Infinity', 'NaN', '1e999', '0x10', ' 5'];
+  for (const value of bad) {
+    await refused('/img', { img: png, imgStyle: 'PNG', imgh: '6', imgw: value }, 400, /"imgw" is not a finite positive number/);
+    await refused('/xls', { img: png, imgh: value, imgw: '96' }, 400, /"imgh" is not a finite positive number/);
+  }
+  await refused('/power', { img: png, imgh: 1, imgw: '1' }, 400, /"imgh" is not a string/);
+  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '6', imgw: '8.5' }, 400, /whole numbers/);
+});
+
+test('huge sizes are refused before anything is made', async () => {
+  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '100000', imgw: '8' }, 400, /too large/);
+  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '15000', imgw: '15000' }, 400, /too large/);
+  await refused('/docx', { img: png, imgh: '1', imgw: '1e7' }, 400, /too large/);
+  await refused('/power', { img: png, imgh: '1e300', imgw: '1' }, 400, /too large/);
+  // A picture file that claims a huge size inside a few bytes.
+  const claim = Buffer.from(png, 'base64');
+  claim.writeUInt32BE(50000, 16);
+  await refused('/xls', { img: claim.toString('base64'), imgh: '6', imgw: '8' }, 400, /"img" is too large/);
+});
+
+test('the picture must be Base64 of a PNG or BMP file that decodes', async () => {
+  await refused('/img', { img: '', imgStyle: 'PNG', imgh: '6', imgw: '8' }, 400, /"img" is empty/);
+  await refused('/img', { img: 'ab$=', imgStyle: 'PNG', imgh: '6', imgw: '8' }, 400, /not Base64/);
+  await refused('/docx', { img: Buffer.from('GIF89a-not-ours').toString('base64'), imgh: '1', imgw: '1' }, 400, /not a PNG or BMP/);
+  const cut = Buffer.from(png, 'base64').subarray(0, 40).toString('base64');
+  await refused('/power', { img: cut, imgh: '1', imgw: '1' }, 400, /cannot be decoded/);
+});
+
+test('an unknown format name or path, or another method, is refused', async () => {
+  await refused('/img', { img: png, imgStyle: 'png', imgh: '6', imgw: '8' }, 400, /"imgStyle" must be one of/);
+  await refused('/pdf', { img: png, imgh: '6', imgw: '8' }, 404, /no such path/);
+  const get = await post(service.port, '/img', undefined, { method: 'GET' });
+  assert.equal(get.status, 405);
+});
+
+test('a body over 64 MiB is refused from its declared length, without reading it', async () => {
+  const reply = await new Promise((resolve, reject) => {
+    const req = require('http').request(
+      { host: '127.0.0.1', port: service.port, path: '/img', method: 'POST', headers: { 'Content-Length': MAX_BODY + 1 } },
+      (res) => {
+        let text = '';
+        res.on('data', (c) => (text += c));
+        res.on('end', () => resolve({ status: res.statusCode, text }));
+      },
+    );
+    req.on('error', reject);
+    req.write('{"img":"');  // the rest never comes
+  });
+  assert.equal(MAX_BODY, 64 * 1024 * 1024);
+  assert.equal(reply.status, 413);
+  assert.match(reply.text, /body larger than/);
+});
+
+test('a streamed body that grows past the limit is refused when it does', async () => {
+  const small = await startServer({ maxBody: 1024 });
+  try {
+    const reply = await new Promise((resolve, reject) => {
+      const req = require('http').request(
+        { host: '127.0.0.1', port: small.port, path: '/docx', method: 'POST', headers: { 'Transfer-Encoding': 'chunked' } },
+        (res) => resolve(res.statusCode),
+      );
+      req.on('error', (e) => (e.code === 'EPIPE' || e.code === 'ECONNRESET' ? null : reject(e)));
+      for (let i = 0; i < 8; ++i) req.write(Buffer.alloc(512, 0x20));
+    });
+    assert.equal(reply, 413);
+  } finally {
+    await small.close();
+  }
+});

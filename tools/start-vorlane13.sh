@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Starts the built program, and the conversion service beside it when the address the program
+# uses (SEAL_CONVERT_URL, default http://127.0.0.1:5000) is on this machine and nothing answers
+# there yet, so that exporting works at once. A service started here stops with the program;
+# one that was already running is left alone.
+#
+#   bash tools/start-vorlane13.sh [BUILD_DIR] [program arguments...]     (BUILD_DIR: build)
+set -uo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="${1:-build}"
+[ $# -gt 0 ] && shift
+PROGRAM="$BUILD/Vorlane13"
+if [ ! -x "$PROGRAM" ]; then
+    echo "start-vorlane13: no program at $PROGRAM; build it first" >&2
+    exit 1
+fi
+
+# The address as the program reads it: http or https, a host, an optional port (5000); anything
+# else means the default.
+scheme=http host=127.0.0.1 port=5000
+pattern='^(https?)://([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:([0-9]{1,5}))?/?$'
+if [[ "${SEAL_CONVERT_URL:-}" =~ $pattern ]] && [ "${BASH_REMATCH[4]:-5000}" -le 65535 ]; then
+    scheme=${BASH_REMATCH[1]} host=${BASH_REMATCH[2]} port=${BASH_REMATCH[4]:-5000}
+fi
+host=${host#[}
+host=${host%]}
+
+answers() { (exec 3<>"/dev/tcp/$1/$2") 2>/dev/null; }
+
+service_pid=""
+stop_service() {
+    if [ -n "$service_pid" ]; then
+        kill "$service_pid" 2>/dev/null
+        wait "$service_pid" 2>/dev/null
+    fi
+}
+trap stop_service EXIT
+
+case "$host" in
+    127.*|localhost|::1) local_host=yes ;;
+    *) local_host=no ;;
+esac
+if [ "$scheme" = http ] && [ "$local_host" = yes ] && ! answers "$host" "$port"; then
+    if ! command -v node >/dev/null 2>&1 || [ ! -d "$ROOT/service/node_modules" ]; then
+        echo "start-vorlane13: the conversion service is not installed (run tools/setup-debian.sh); exports will fail" >&2
+    else
+        bind=$host
+        [ "$bind" = localhost ] && bind=127.0.0.1
+        log="$BUILD/convert-service.log"
+        node "$ROOT/service/server.js" --host "$bind" --port "$port" >"$log" 2>&1 &
+        service_pid=$!
+        for _ in $(seq 50); do
+            answers "$host" "$port" && break
+            if ! kill -0 "$service_pid" 2>/dev/null; then
+                echo "start-vorlane13: the conversion service did not start (see $log)" >&2
+                service_pid=""
+                break
+            fi
+            sleep 0.2
+        done
+    fi
+fi
+
+"$PROGRAM" "$@"
