@@ -243,6 +243,11 @@ QString SealExport::failureReason(QNetworkReply* reply) const
     if (reply->error() == QNetworkReply::NoError)
         return QString();
     QString reason = reply->errorString();
+    // Network-level failures (refused, host not found, ...) come before any HTTP status: say
+    // where the service was looked for.
+    if (reply->error() <= QNetworkReply::UnknownNetworkError)
+        reason = mainText(QT_TRANSLATE_NOOP("MainWindow", "无法连接转换服务 ")) +
+                 reply->url().adjusted(QUrl::RemovePath).toString() + QStringLiteral("：") + reason;
     // The service says in a line of text why it refused a request.
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     if (type.startsWith(QLatin1String("text/plain"))) {

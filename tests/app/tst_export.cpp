@@ -440,7 +440,10 @@ private slots:
         QVERIFY(f.waitHandled(1));
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("出错"));
-        QVERIFY2(f.dialogs.messages[0].text.contains(QStringLiteral("refused")), qPrintable(f.dialogs.messages[0].text));
+        const QString text = f.dialogs.messages[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("无法连接转换服务 http://127.0.0.1:%1：").arg(port)) &&
+                     text.contains(QStringLiteral("refused")),
+                 qPrintable(text));
         QVERIFY(f.dialogs.fileCaptions.isEmpty());
     }
 
