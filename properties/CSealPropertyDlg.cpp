@@ -138,6 +138,9 @@ void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
         return;
     switch (page) {
     case WenZiPage:
+        // The seal decides which rows the page shows (a personal-name seal has no ring); a
+        // refresh would tell it only after the first edit.
+        wenZiPage.reFresh(treePage.getCurSeal());
         wenZiPage.OnSelected(pageElement<CWenZi*>(qv));
         break;
     case ZhuanlunPage:

@@ -21,34 +21,23 @@ bool hasCorner(int style)
 KuangProperty::KuangProperty(QWidget* parent) : PropertyBase(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    auto section = [layout](PropertyTitle& title, const char* text) {
-        title.setTitle(QString::fromUtf8(text));
-        layout->addWidget(&title);
-    };
-    auto row = [layout](MyQLabel& caption, const char* text, QWidget& control) {
-        caption.setText(QString::fromUtf8(text));
-        auto* line = new QHBoxLayout;
-        line->addWidget(&caption);
-        line->addWidget(&control);
-        layout->addLayout(line);
-    };
-    section(centerTitle, "中心定位[mm]");
-    row(xLabel, "横向定位：", xSpin);
-    row(yLabel, "纵向定位：", ySpin);
-    section(kuangTitle, "主边框[mm]");
-    row(kuangLineLabel, "线宽：", kuangLineSpin);
-    row(kuangWidthLabel, "宽度：", kuangWidthSpin);
-    row(kuangHeightLabel, "高度：", kuangHeightSpin);
+    addSection(layout, centerTitle, "中心定位[mm]");
+    addRow(layout, xLabel, "横向定位：", xSpin);
+    addRow(layout, yLabel, "纵向定位：", ySpin);
+    addSection(layout, kuangTitle, "主边框[mm]");
+    addRow(layout, kuangLineLabel, "线宽：", kuangLineSpin);
+    addRow(layout, kuangWidthLabel, "宽度：", kuangWidthSpin);
+    addRow(layout, kuangHeightLabel, "高度：", kuangHeightSpin);
     styleCombo.addItems({QStringLiteral("矩形边框"), QStringLiteral("切角矩形"), QStringLiteral("圆角矩形"),
                          QStringLiteral("(椭)圆形"), QStringLiteral("棱形边框"), QStringLiteral("三角形")});
-    row(styleLabel, "边框类型：", styleCombo);
-    row(qieJiaoLabel, "切角尺寸：", qieJiaoSpin);
-    section(chenXianTitle, "主边框衬线[mm]");
-    row(chenLineLabel, "线宽：", chenLineSpin);
-    row(chenGapLabel, "间距：", chenGapSpin);
-    section(neiKuangTitle, "内边框[mm]");
-    row(neiLineLabel, "线宽：", neiLineSpin);
-    row(neiGapLabel, "间距：", neiGapSpin);
+    addRow(layout, styleLabel, "边框类型：", styleCombo);
+    addRow(layout, qieJiaoLabel, "切角尺寸：", qieJiaoSpin);
+    addSection(layout, chenXianTitle, "主边框衬线[mm]");
+    addRow(layout, chenLineLabel, "线宽：", chenLineSpin);
+    addRow(layout, chenGapLabel, "间距：", chenGapSpin);
+    addSection(layout, neiKuangTitle, "内边框[mm]");
+    addRow(layout, neiLineLabel, "线宽：", neiLineSpin);
+    addRow(layout, neiGapLabel, "间距：", neiGapSpin);
     layout->addStretch();
 
     for (MyDoubleSpinBox* box : {&kuangLineSpin, &kuangWidthSpin, &kuangHeightSpin, &chenLineSpin, &chenGapSpin,

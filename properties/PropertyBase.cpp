@@ -133,6 +133,28 @@ void PropertyBase::show(QFontComboBox* box, const QString& family)
     box->setCurrentFont(QFont(family));
 }
 
+// --- building ---------------------------------------------------------------------------------
+
+void PropertyBase::addSection(QBoxLayout* layout, PropertyTitle& title, const char* text)
+{
+    title.setTitle(QString::fromUtf8(text));
+    layout->addWidget(&title);
+}
+
+void PropertyBase::addRow(QBoxLayout* layout, MyQLabel& caption, const char* text, QWidget& control)
+{
+    caption.setText(QString::fromUtf8(text));
+    addPair(layout, caption, control);
+}
+
+void PropertyBase::addPair(QBoxLayout* layout, QWidget& left, QWidget& right)
+{
+    auto* line = new QHBoxLayout;
+    line->addWidget(&left);
+    line->addWidget(&right);
+    layout->addLayout(line);
+}
+
 // --- the ink-texture section ------------------------------------------------------------------
 
 void PropertyBase::addInkTextureSection(QBoxLayout* layout)
@@ -145,10 +167,7 @@ void PropertyBase::addInkTextureSection(QBoxLayout* layout)
     clearZhiWenButton.setText(QStringLiteral("清除"));
 
     layout->addWidget(&dingZhiTitle);
-    auto* density = new QHBoxLayout;
-    density->addWidget(&miDuLabel);
-    density->addWidget(&miDuSpin);
-    layout->addLayout(density);
+    addPair(layout, miDuLabel, miDuSpin);
     layout->addWidget(&dingZhiCheck);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(&zhiWenButton);

@@ -6,6 +6,8 @@
 //   edits one text or the rotary lines) stores the element and fills the controls. A seal page
 //   binds through PropertyBase::reFresh(seal); a page with an element pointer of its own keeps
 //   it beside pSeal and clears it in forgetBinding().
+// - Build: the controls are members held by value, put into the page's layout with addSection,
+//   addRow and addPair.
 // - Fill silently: every fill runs inside a `Filling guard(this);` and sets controls through
 //   show(...), which leaves a control alone when it already shows the value (typing is never
 //   interrupted). Edit handlers start with `if (!canEdit(bound)) return;`, so a fill never
@@ -122,6 +124,11 @@ protected:
     static void show(QComboBox* box, int index);
     static void show(QTextEdit* box, const QString& text);
     static void show(QFontComboBox* box, const QString& family);
+
+    // Page building: a section title, a caption beside its control, two controls side by side.
+    static void addSection(QBoxLayout* layout, PropertyTitle& title, const char* text);
+    static void addRow(QBoxLayout* layout, MyQLabel& caption, const char* text, QWidget& control);
+    static void addPair(QBoxLayout* layout, QWidget& left, QWidget& right);
 
     // The ink-texture section ("定制效果") under the page's own rows, with its texts.
     void addInkTextureSection(QBoxLayout* layout);

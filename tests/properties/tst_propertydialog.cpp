@@ -3,61 +3,25 @@
 // for a visit without a change, closing documents and undoing while a page is open).
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidgetItemIterator>
 
 #include "support/SealTestMain.h"
-#include "support/ScriptedDialogs.h"
+#include "support/PropertyEditor.h"
 #include "support/StreamBytes.h"
-#include "app/MainWindow.h"
 #include "document/CMyMdiSubWindow.h"
-#include "document/CRecordCtrl.h"
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
-#include "model/SealFactory.h"
 #include "properties/CSealPropertyDlg.h"
 #include "properties/MyTreeWidget.h"
 #include "properties/MyTreeWidgetItem.h"
 
 namespace {
 
-int recordCount(CMyMdiSubWindow* doc)
-{
-    return int(doc->getView()->getRecordCtrl()->recordList.size());
-}
-
 QImage picture(const QIcon& icon)
 {
     return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-QList<MyTreeWidgetItem*> rows(CSealPropertyDlg& dlg)
-{
-    QList<MyTreeWidgetItem*> out;
-    for (QTreeWidgetItemIterator it(dlg.elementTree()->tree()); *it; ++it)
-        out << dynamic_cast<MyTreeWidgetItem*>(*it);
-    return out;
-}
-
-MyTreeWidgetItem* row(CSealPropertyDlg& dlg, const QString& label, int nth = 0)
-{
-    for (MyTreeWidgetItem* r : rows(dlg))
-        if (r->text(0) == label && nth-- == 0)
-            return r;
-    return nullptr;
-}
-
-CSealBase* addSeal(CMyMdiSubWindow* doc, int kind, QPointF centre = QPointF(60, 60))
-{
-    auto* seal = qgraphicsitem_cast<CSealBase*>(createSeal(kind));
-    seal->SetCenterPt(centre);
-    QList<QGraphicsItem*> items{seal};
-    doc->getView()->addSealItems(items);
-    return seal;
 }
 
 // Exposes the ink-texture section that every page inherits.
@@ -69,53 +33,6 @@ public:
     using PropertyBase::miDuSpin;
     using PropertyBase::otherZhiWenButton;
     using PropertyBase::zhiWenButton;
-};
-
-// The main window with one document holding a round company seal, selected, as the user has it
-// after placing one; the property dialog follows the window as in the program.
-struct Editor
-{
-    ScriptedDialogs dialogs;
-    MainWindow w;
-    CMyMdiSubWindow* doc = nullptr;
-    CSealBase* seal = nullptr;
-
-    Editor()
-    {
-        w.show();
-        trigger("新建(&N)");
-        doc = w.getActiveMdiSubWin();
-        seal = addSeal(doc, SEAL_YUANG);
-        select(seal);
-        doc->setDocModidy(false);
-    }
-    CSealPropertyDlg& dlg() { return *w.propertyDialog(); }
-    void select(QGraphicsItem* item)
-    {
-        doc->getView()->clearSelectSealFlag();
-        if (item)
-            item->setSelected(true);
-    }
-    QAction* action(const QString& text)
-    {
-        for (QAction* menu : w.menuBar()->actions())
-            for (QAction* a : menu->menu()->actions())
-                if (a->text().section(QLatin1Char('\t'), 0, 0) == text)
-                    return a;
-        return nullptr;
-    }
-    void trigger(const QString& text)
-    {
-        QAction* a = action(text);
-        QVERIFY2(a, qPrintable(text));
-        a->trigger();
-    }
-    // The frame page, opened from the tree as the user does.
-    KuangProperty* openFramePage()
-    {
-        dlg().elementTree()->OnItemDoubleClicked(row(dlg(), QStringLiteral("边框")), 0);
-        return qobject_cast<KuangProperty*>(dlg().pages()->currentWidget());
-    }
 };
 
 }  // namespace
@@ -170,13 +87,13 @@ private slots:
         QWidget owner;
         CSealPropertyDlg dlg(&owner);
         CMyMdiSubWindow doc;
-        CSealBase* seal = addSeal(&doc, kind);
+        CSealBase* seal = addSealTo(&doc, kind);
         seal->setSelected(true);
         dlg.resize(200, 600);
         dlg.show();
         dlg.OnSubWindowActivated(&doc);
 
-        const QList<MyTreeWidgetItem*> got = rows(dlg);
+        const QList<MyTreeWidgetItem*> got = treeRows(dlg);
         QCOMPARE(got.size(), expected.size());
         QCOMPARE(dlg.elementTree()->tree()->topLevelItemCount(), 1);
         for (int i = 0; i < got.size(); ++i) {
@@ -259,8 +176,8 @@ private slots:
         QWidget owner;
         CSealPropertyDlg dlg(&owner);
         CMyMdiSubWindow doc;
-        CSealBase* seal = addSeal(&doc, SEAL_YUANG);
-        CSealBase* image = addSeal(&doc, SEAL_IMAGE);
+        CSealBase* seal = addSealTo(&doc, SEAL_YUANG);
+        CSealBase* image = addSealTo(&doc, SEAL_IMAGE);
         dlg.OnSubWindowActivated(&doc);
 
         dlg.OnShowPropertyPage(KuangPage, QVariant::fromValue(seal->getDiYiWenZi()));
@@ -278,8 +195,8 @@ private slots:
         QWidget owner;
         CSealPropertyDlg dlg(&owner);
         CMyMdiSubWindow doc;
-        QList<QGraphicsItem*> members{addSeal(&doc, SEAL_YUANG), addSeal(&doc, SEAL_LIANGZI),
-                                      addSeal(&doc, SEAL_STARX)};
+        QList<QGraphicsItem*> members{addSealTo(&doc, SEAL_YUANG), addSealTo(&doc, SEAL_LIANGZI),
+                                      addSealTo(&doc, SEAL_STARX)};
         auto* group = new CZhuHeSeal(nullptr);
         group->addToGroup(members);
         doc.getView()->addZuHeSeal(group);
@@ -301,7 +218,7 @@ private slots:
 
         // A refresh for a group that does not hold the member last opened changes nothing.
         auto* other = new CZhuHeSeal(nullptr);
-        other->addToGroup({addSeal(&doc, SEAL_YUANG), addSeal(&doc, SEAL_YUANG)});
+        other->addToGroup({addSealTo(&doc, SEAL_YUANG), addSealTo(&doc, SEAL_YUANG)});
         doc.getView()->addZuHeSeal(other);
         auto* frame = qobject_cast<KuangProperty*>(dlg.pages()->widget(1));
         frame->reFresh(nullptr);
@@ -316,10 +233,10 @@ private slots:
     // modified, even for a centre with more decimals than the boxes show.
     void visitWithoutChangeRecordsNothing()
     {
-        Editor e;
+        PropertyEditor e;
         e.seal->SetCenterPt(QPointF(60.123456, 59.987654));
         const QByteArray before = recordBytes(*e.seal);
-        KuangProperty* page = e.openFramePage();
+        KuangProperty* page = e.open<KuangProperty>(QStringLiteral("边框"));
         QVERIFY(page);
         QCOMPARE(page->boundSeal(), e.seal);
         e.dlg().reFresh(e.seal);
@@ -334,9 +251,9 @@ private slots:
     // its entry state and redo gives the edit back.
     void undoWhilePageOpen()
     {
-        Editor e;
+        PropertyEditor e;
         const QByteArray entry = recordBytes(*e.seal);
-        KuangProperty* page = e.openFramePage();
+        KuangProperty* page = e.open<KuangProperty>(QStringLiteral("边框"));
         QVERIFY(!e.action("撤销")->isEnabled());
         page->OnChangeMainKuangWidth(31.5);
         page->OnChangeMainKuangWidth(33);
@@ -365,8 +282,8 @@ private slots:
     void closeDocumentWhilePageOpen()
     {
         QFETCH(bool, throughMainWindow);
-        Editor e;
-        KuangProperty* page = e.openFramePage();
+        PropertyEditor e;
+        KuangProperty* page = e.open<KuangProperty>(QStringLiteral("边框"));
         page->OnChangeMainKuangWidth(28);
         page->OnChangeXPos(12);
         if (throughMainWindow) {
@@ -388,8 +305,8 @@ private slots:
     // Switching documents while a page with changes is open records them where they were made.
     void switchingDocumentsRecordsInTheFirst()
     {
-        Editor e;
-        KuangProperty* page = e.openFramePage();
+        PropertyEditor e;
+        KuangProperty* page = e.open<KuangProperty>(QStringLiteral("边框"));
         page->OnChangeMainKuangHeight(25);
         CMyMdiSubWindow* first = e.doc;
         e.trigger("新建(&N)");
@@ -401,7 +318,7 @@ private slots:
 
     void escapeClosesLikeTheCloseButton()
     {
-        Editor e;
+        PropertyEditor e;
         e.trigger("属性工具");
         QVERIFY(e.dlg().isVisible());
         QVERIFY(e.action("属性工具")->isChecked());
@@ -414,7 +331,7 @@ private slots:
     // document modified and records nothing.
     void inkTextureSection()
     {
-        Editor e;
+        PropertyEditor e;
         InkPage page;
         page.OnSubWindowActivated(e.doc);
         page.reFresh(e.seal);
@@ -434,7 +351,7 @@ private slots:
         changed("on");
 
         // The built-in maps cycle 101..114, shared by all pages and seals.
-        CSealBase* other = addSeal(e.doc, SEAL_YUANG, QPointF(120, 60));
+        CSealBase* other = addSealTo(e.doc, SEAL_YUANG, QPointF(120, 60));
         for (int press = 0; press < 15; ++press) {
             const int map = PropertyBase::nextBuiltInInkMap();
             QVERIFY(map >= 101 && map <= 114);
