@@ -118,6 +118,8 @@ protected:
     }
 
     // Shows a value unless the control already shows it; the caller holds a Filling guard.
+    // The icon picture controls, shared by two pages, fill with these too.
+    friend class IconPictureControls;
     static void show(QDoubleSpinBox* box, double value);
     static void show(QSpinBox* box, int value);
     static void show(QCheckBox* box, bool checked);
