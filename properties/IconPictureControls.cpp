@@ -1,34 +1,22 @@
 #include "properties/IconPictureControls.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "model/CIcon.h"
+#include "properties/PageRows.h"
 #include "properties/PropertyBase.h"
 
 IconPictureControls::IconPictureControls(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto row = [layout](MyQLabel& caption, const QString& text, QWidget& control) {
-        caption.setText(text);
-        auto* line = new QHBoxLayout;
-        line->addWidget(&caption);
-        line->addWidget(&control);
-        layout->addLayout(line);
-    };
-    wenXianTitle.setTitle(QStringLiteral("图符纹线[mm/条]"));
-    layout->addWidget(&wenXianTitle);
-    row(wenXianWidthLabel, QStringLiteral("线宽："), wenXianWidthSpin);
-    row(wenXianNumLabel, QStringLiteral("条 数："), wenXianNumSpin);
-    zhiXianCheck.setText(QStringLiteral("直线(贝塞尔曲线)"));
-    layout->addWidget(&zhiXianCheck);
-    colourTitle.setTitle(QStringLiteral("色彩属性"));
-    layout->addWidget(&colourTitle);
-    colorFromPenCheck.setText(QStringLiteral("颜色跟随画笔"));
-    layout->addWidget(&colorFromPenCheck);
-    whiteToTransCheck.setText(QStringLiteral("图符透明白色)"));
-    layout->addWidget(&whiteToTransCheck);
+    addPageSection(layout, wenXianTitle, QStringLiteral("图符纹线[mm/条]"));
+    addPageRow(layout, wenXianWidthLabel, QStringLiteral("线宽："), wenXianWidthSpin);
+    addPageRow(layout, wenXianNumLabel, QStringLiteral("条 数："), wenXianNumSpin);
+    addPageCheck(layout, zhiXianCheck, QStringLiteral("直线(贝塞尔曲线)"));
+    addPageSection(layout, colourTitle, QStringLiteral("色彩属性"));
+    addPageCheck(layout, colorFromPenCheck, QStringLiteral("颜色跟随画笔"));
+    addPageCheck(layout, whiteToTransCheck, QStringLiteral("图符透明白色)"));
 
     connect(&wenXianWidthSpin, &QDoubleSpinBox::valueChanged, this,
             &IconPictureControls::OnChangeWenXianLineWidth);

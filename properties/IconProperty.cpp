@@ -2,22 +2,143 @@
 
 #include <QVBoxLayout>
 
+#include "app/SealPictureFile.h"
+#include "document/CEditSingleIcon.h"
 #include "model/CSealBase.h"
+#include "model/SealPlatform.h"
+#include "properties/PageRows.h"
 
 IconProperty::IconProperty(QWidget* parent) : PropertyBase(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* title = new PropertyTitle(this);
-    title->setTitle(QStringLiteral("图符尺寸[mm]"));
-    layout->addWidget(title);
+    addPageSection(layout, sizeTitle, QStringLiteral("图符尺寸[mm]"));
+    addPageRow(layout, lineWidthLabel, QStringLiteral("线宽:"), lineWidthSpin);
+    addPageRow(layout, widthLabel, QStringLiteral("宽度："), widthSpin);
+    addPageRow(layout, heightLabel, QStringLiteral("高度："), heightSpin);
+    addPageSection(layout, offsetTitle, QStringLiteral("偏离中心[mm]"));
+    addPageRow(layout, xLabel, QStringLiteral("水平偏移："), xSpin);
+    addPageRow(layout, yLabel, QStringLiteral("垂直偏移："), ySpin);
+    layout->addWidget(&pictureControls);
+    loadButton.setText(QStringLiteral("装入图像..."));
+    layout->addWidget(&loadButton);
     layout->addStretch();
+
+    widthSpin.setMinimum(0);
+    heightSpin.setMinimum(0);
+    pictureControls.setNonNegative();
+    pictureControls.setEditor([this] { return canEdit(pIcon) ? pIcon : nullptr; }, [this] { iconEdited(); });
+    setRowShown(lineWidthLabel, lineWidthSpin, false);
+    initConnect();
+}
+
+void IconProperty::initConnect()
+{
+    connect(&lineWidthSpin, &QDoubleSpinBox::valueChanged, this, &IconProperty::OnChangeLineWidth);
+    connect(&widthSpin, &QDoubleSpinBox::valueChanged, this, &IconProperty::OnChangeWidth);
+    connect(&heightSpin, &QDoubleSpinBox::valueChanged, this, &IconProperty::OnChangeHeight);
+    connect(&xSpin, &QDoubleSpinBox::valueChanged, this, &IconProperty::OnChangeXoffset);
+    connect(&ySpin, &QDoubleSpinBox::valueChanged, this, &IconProperty::OnChangeYoffset);
+    connect(&loadButton, &QPushButton::clicked, this, &IconProperty::OnLoadPicture);
 }
 
 void IconProperty::reFresh(CSealBase* seal)
 {
     PropertyBase::reFresh(seal);
+    if (!seal) {
+        pIcon = nullptr;
+        return;
+    }
+    pIcon = &seal->sealIcon;
+    Filling guard(this);
+    setRowShown(lineWidthLabel, lineWidthSpin, pIcon->bStar);
+    show(&lineWidthSpin, pIcon->dLineWidth);
+    show(&widthSpin, pIcon->dWidth);
+    show(&heightSpin, pIcon->dHeight);
+    show(&xSpin, pIcon->dXoffset);
+    show(&ySpin, pIcon->dYoffset);
+    pictureControls.fill(*pIcon);
 }
 
-void IconProperty::saveInitValue() {}
+void IconProperty::forgetBinding()
+{
+    pIcon = nullptr;
+    PropertyBase::forgetBinding();
+}
 
-void IconProperty::pageSheZhiFinish() {}
+void IconProperty::saveInitValue()
+{
+    bIconChanged = false;
+    if (pIcon)
+        oldIcon = *pIcon;
+}
+
+void IconProperty::pageSheZhiFinish()
+{
+    CIcon* icon = pIcon;
+    if (icon && bIconChanged)
+        handRecord<CEditSingleIcon>(icon, oldIcon);
+}
+
+void IconProperty::iconEdited()
+{
+    editDone(pSeal);
+    bIconChanged = true;
+}
+
+void IconProperty::editIcon(double CIcon::*field, double value)
+{
+    if (!canEdit(pIcon))
+        return;
+    // Written straight in: the texture lines keep the extent they were drawn for until the
+    // count or their kind changes.
+    pIcon->*field = value;
+    iconEdited();
+}
+
+void IconProperty::OnChangeLineWidth(double dWidth)
+{
+    editIcon(&CIcon::dLineWidth, dWidth);
+}
+
+void IconProperty::OnChangeWidth(double dWidth)
+{
+    editIcon(&CIcon::dWidth, dWidth);
+}
+
+void IconProperty::OnChangeHeight(double dHeight)
+{
+    editIcon(&CIcon::dHeight, dHeight);
+}
+
+void IconProperty::OnChangeXoffset(double xOffset)
+{
+    editIcon(&CIcon::dXoffset, xOffset);
+}
+
+void IconProperty::OnChangeYoffset(double yOffset)
+{
+    editIcon(&CIcon::dYoffset, yOffset);
+}
+
+void IconProperty::OnLoadPicture()
+{
+    if (!canEdit(pIcon))
+        return;
+    CIcon* icon = pIcon;
+    const QString path = askSealPictureFile(this, QStringLiteral("装入图像..."));
+    // The dialog runs its own event loop: the document or the binding may have gone meanwhile.
+    if (path.isEmpty() || icon != pIcon || !canEdit(pIcon))
+        return;
+    const QImage picture = loadSealPicture(path);
+    if (picture.isNull()) {
+        // The icon keeps the picture it had.
+        tellPictureUnreadable(this, path);
+        return;
+    }
+    icon->image = picture;
+    icon->clearTmpImg();
+    // The user asked for this picture: a star or a hidden icon would not show it.
+    icon->bStar = false;
+    icon->bShow = true;
+    iconEdited();
+}
