@@ -1,13 +1,11 @@
 #include "properties/BianMaProperty.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "document/CEditSingleBianMa.h"
 #include "model/CSealBase.h"
 #include "model/SealTypes.h"
-#include "properties/PageRows.h"
 
 namespace {
 
@@ -16,6 +14,13 @@ namespace {
 bool wrapsOverAngle(int sealType)
 {
     return (sealType >= SEAL_ELLIPSEZL && sealType <= SEAL_YUANG) || sealType == SEAL_ELLIPSEX;
+}
+
+// A hidden row hides its caption with it.
+void showRow(QWidget& caption, QWidget& control, bool shown)
+{
+    caption.setVisible(shown);
+    control.setVisible(shown);
 }
 
 // The stroke is kept in 0.01 mm and shown in mm; a typed value is cut, not rounded, to a
@@ -30,26 +35,27 @@ int strokeFromMm(double mm)
 BianMaProperty::BianMaProperty(QWidget* parent) : PropertyBase(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    addPageSection(layout, contentTitle, QStringLiteral("编码内容"));
+    addSection(layout, contentTitle, "编码内容");
     fontLabel.setText(QStringLiteral("字体："));
-    auto* fontRow = new QHBoxLayout;
-    fontRow->addWidget(&fontLabel);
-    fontRow->addWidget(&fontCombo);
-    layout->addLayout(fontRow);
+    addPair(layout, fontLabel, fontCombo);
     textEdit.setFixedHeight(50);
     layout->addWidget(&textEdit);
-    addPageSection(layout, sizeTitle, QStringLiteral("编码尺寸[mm/度]"));
-    addPageRow(layout, widthLabel, QStringLiteral("编码字宽："), widthSpin);
-    addPageRow(layout, heightLabel, QStringLiteral("编码字高："), heightSpin);
-    addPageRow(layout, angleLabel, QStringLiteral("环绕角度："), angleSpin);
-    addPageRow(layout, longLabel, QStringLiteral("编码长度："), longSpin);
-    addPageRow(layout, offsetLabel, QStringLiteral("离主边框："), offsetSpin);
-    addPageSection(layout, moreTitle, QStringLiteral("增补属性[mm/度]"));
-    addPageRow(layout, penWidthLabel, QStringLiteral("笔画加粗："), penWidthSpin);
-    addPageCheck(layout, hollowCheck, QStringLiteral("空心字"));
-    addPageCheck(layout, xieTiCheck, QStringLiteral("斜体字"));
-    addPageCheck(layout, atKuangCheck, QStringLiteral("编码在框上"));
-    addPageCheck(layout, atTopCheck, QStringLiteral("编码在印章上部"));
+    addSection(layout, sizeTitle, "编码尺寸[mm/度]");
+    addRow(layout, widthLabel, "编码字宽：", widthSpin);
+    addRow(layout, heightLabel, "编码字高：", heightSpin);
+    addRow(layout, angleLabel, "环绕角度：", angleSpin);
+    addRow(layout, longLabel, "编码长度：", longSpin);
+    addRow(layout, offsetLabel, "离主边框：", offsetSpin);
+    addSection(layout, moreTitle, "增补属性[mm/度]");
+    addRow(layout, penWidthLabel, "笔画加粗：", penWidthSpin);
+    hollowCheck.setText(QStringLiteral("空心字"));
+    layout->addWidget(&hollowCheck);
+    xieTiCheck.setText(QStringLiteral("斜体字"));
+    layout->addWidget(&xieTiCheck);
+    atKuangCheck.setText(QStringLiteral("编码在框上"));
+    layout->addWidget(&atKuangCheck);
+    atTopCheck.setText(QStringLiteral("编码在印章上部"));
+    layout->addWidget(&atTopCheck);
     layout->addStretch();
 
     fontCombo.setEditable(false);
@@ -91,15 +97,15 @@ void BianMaProperty::reFresh(CSealBase* seal)
     show(&angleSpin, int(qBound<double>(angleSpin.minimum(), std::trunc(code->dAngle), angleSpin.maximum())));
     show(&longSpin, code->dLong);
     const bool angle = wrapsOverAngle(seal->sealType);
-    setRowShown(angleLabel, angleSpin, angle);
-    setRowShown(longLabel, longSpin, !angle);
+    showRow(angleLabel, angleSpin, angle);
+    showRow(longLabel, longSpin, !angle);
     show(&offsetSpin, code->dOffset);
     show(&penWidthSpin, code->iPenWidth / 100.0);
     show(&hollowCheck, code->bHollow);
     show(&xieTiCheck, code->bXieTi);
     show(&atKuangCheck, code->bAtKuang);
     show(&atTopCheck, code->bAtShangBu);
-    setRowShown(offsetLabel, offsetSpin, !code->bAtKuang);
+    showRow(offsetLabel, offsetSpin, !code->bAtKuang);
 }
 
 void BianMaProperty::saveInitValue()
@@ -185,7 +191,7 @@ void BianMaProperty::OnAtKuang(bool bAtKuang)
 {
     if (!editableCode())
         return;
-    setRowShown(offsetLabel, offsetSpin, !bAtKuang);
+    showRow(offsetLabel, offsetSpin, !bAtKuang);
     editCode(&CBianMa::bAtKuang, bAtKuang);
 }
 

@@ -3,20 +3,22 @@
 #include <QVBoxLayout>
 
 #include "model/CIcon.h"
-#include "properties/PageRows.h"
 #include "properties/PropertyBase.h"
 
 IconPictureControls::IconPictureControls(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    addPageSection(layout, wenXianTitle, QStringLiteral("图符纹线[mm/条]"));
-    addPageRow(layout, wenXianWidthLabel, QStringLiteral("线宽："), wenXianWidthSpin);
-    addPageRow(layout, wenXianNumLabel, QStringLiteral("条 数："), wenXianNumSpin);
-    addPageCheck(layout, zhiXianCheck, QStringLiteral("直线(贝塞尔曲线)"));
-    addPageSection(layout, colourTitle, QStringLiteral("色彩属性"));
-    addPageCheck(layout, colorFromPenCheck, QStringLiteral("颜色跟随画笔"));
-    addPageCheck(layout, whiteToTransCheck, QStringLiteral("图符透明白色)"));
+    PropertyBase::addSection(layout, wenXianTitle, "图符纹线[mm/条]");
+    PropertyBase::addRow(layout, wenXianWidthLabel, "线宽：", wenXianWidthSpin);
+    PropertyBase::addRow(layout, wenXianNumLabel, "条 数：", wenXianNumSpin);
+    zhiXianCheck.setText(QStringLiteral("直线(贝塞尔曲线)"));
+    layout->addWidget(&zhiXianCheck);
+    PropertyBase::addSection(layout, colourTitle, "色彩属性");
+    colorFromPenCheck.setText(QStringLiteral("颜色跟随画笔"));
+    layout->addWidget(&colorFromPenCheck);
+    whiteToTransCheck.setText(QStringLiteral("图符透明白色)"));
+    layout->addWidget(&whiteToTransCheck);
 
     connect(&wenXianWidthSpin, &QDoubleSpinBox::valueChanged, this,
             &IconPictureControls::OnChangeWenXianLineWidth);

@@ -6,18 +6,17 @@
 #include "document/CEditSingleIcon.h"
 #include "model/CSealBase.h"
 #include "model/SealPlatform.h"
-#include "properties/PageRows.h"
 
 IconProperty::IconProperty(QWidget* parent) : PropertyBase(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    addPageSection(layout, sizeTitle, QStringLiteral("图符尺寸[mm]"));
-    addPageRow(layout, lineWidthLabel, QStringLiteral("线宽:"), lineWidthSpin);
-    addPageRow(layout, widthLabel, QStringLiteral("宽度："), widthSpin);
-    addPageRow(layout, heightLabel, QStringLiteral("高度："), heightSpin);
-    addPageSection(layout, offsetTitle, QStringLiteral("偏离中心[mm]"));
-    addPageRow(layout, xLabel, QStringLiteral("水平偏移："), xSpin);
-    addPageRow(layout, yLabel, QStringLiteral("垂直偏移："), ySpin);
+    addSection(layout, sizeTitle, "图符尺寸[mm]");
+    addRow(layout, lineWidthLabel, "线宽:", lineWidthSpin);
+    addRow(layout, widthLabel, "宽度：", widthSpin);
+    addRow(layout, heightLabel, "高度：", heightSpin);
+    addSection(layout, offsetTitle, "偏离中心[mm]");
+    addRow(layout, xLabel, "水平偏移：", xSpin);
+    addRow(layout, yLabel, "垂直偏移：", ySpin);
     layout->addWidget(&pictureControls);
     loadButton.setText(QStringLiteral("装入图像..."));
     layout->addWidget(&loadButton);
@@ -27,7 +26,8 @@ IconProperty::IconProperty(QWidget* parent) : PropertyBase(parent)
     heightSpin.setMinimum(0);
     pictureControls.setNonNegative();
     pictureControls.setEditor([this] { return canEdit(pIcon) ? pIcon : nullptr; }, [this] { iconEdited(); });
-    setRowShown(lineWidthLabel, lineWidthSpin, false);
+    lineWidthLabel.setVisible(false);
+    lineWidthSpin.setVisible(false);
     initConnect();
 }
 
@@ -50,7 +50,8 @@ void IconProperty::reFresh(CSealBase* seal)
     }
     pIcon = &seal->sealIcon;
     Filling guard(this);
-    setRowShown(lineWidthLabel, lineWidthSpin, pIcon->bStar);
+    lineWidthLabel.setVisible(pIcon->bStar);
+    lineWidthSpin.setVisible(pIcon->bStar);
     show(&lineWidthSpin, pIcon->dLineWidth);
     show(&widthSpin, pIcon->dWidth);
     show(&heightSpin, pIcon->dHeight);

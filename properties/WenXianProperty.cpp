@@ -4,7 +4,6 @@
 
 #include "document/CEditChangeWenLine.h"
 #include "model/CSealBase.h"
-#include "properties/PageRows.h"
 
 namespace {
 
@@ -17,15 +16,18 @@ constexpr int kEvenlyRandom = 1;
 WenXianProperty::WenXianProperty(QWidget* parent) : PropertyBase(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    addPageSection(layout, lineTitle, QStringLiteral("主边框纹线[mm/条]"));
+    addSection(layout, lineTitle, "主边框纹线[mm/条]");
     styleCombo.addItems({QStringLiteral("完全随机"), QStringLiteral("均匀随机")});
-    addPageRow(layout, styleLabel, QStringLiteral("生成方式："), styleCombo);
-    addPageRow(layout, lineWidthLabel, QStringLiteral("线  宽："), lineWidthSpin);
-    addPageRow(layout, lineNumLabel, QStringLiteral("条  数："), lineNumSpin);
-    addPageSection(layout, moreTitle, QStringLiteral("增补属性"));
-    addPageCheck(layout, zhiXianCheck, QStringLiteral("直线(贝赛尔曲线)"));
-    addPageCheck(layout, poWaiCheck, QStringLiteral("纹线穿破边框外沿"));
-    addPageCheck(layout, poNeiCheck, QStringLiteral("纹线穿破边框内沿"));
+    addRow(layout, styleLabel, "生成方式：", styleCombo);
+    addRow(layout, lineWidthLabel, "线  宽：", lineWidthSpin);
+    addRow(layout, lineNumLabel, "条  数：", lineNumSpin);
+    addSection(layout, moreTitle, "增补属性");
+    zhiXianCheck.setText(QStringLiteral("直线(贝赛尔曲线)"));
+    layout->addWidget(&zhiXianCheck);
+    poWaiCheck.setText(QStringLiteral("纹线穿破边框外沿"));
+    layout->addWidget(&poWaiCheck);
+    poNeiCheck.setText(QStringLiteral("纹线穿破边框内沿"));
+    layout->addWidget(&poNeiCheck);
     addInkTextureSection(layout);
 
     lineWidthSpin.setMinimum(0);

@@ -3,19 +3,18 @@
 #include <QVBoxLayout>
 
 #include "document/CEditSingleZhuanLun.h"
-#include "properties/PageRows.h"
 
 ZhuanlunProperty::ZhuanlunProperty(QWidget* parent) : PropertyBase(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    addPageSection(layout, boxTitle, QStringLiteral("转轮框、中心线[mm]"));
-    addPageRow(layout, lineWidthLabel, QStringLiteral("线宽："), lineWidthSpin);
-    addPageRow(layout, widthLabel, QStringLiteral("宽  度："), widthSpin);
-    addPageRow(layout, heightLabel, QStringLiteral("高  度："), heightSpin);
-    addPageRow(layout, jianJuLabel, QStringLiteral("间  距："), jianJuSpin);
-    addPageSection(layout, offsetTitle, QStringLiteral("偏离中心[mm]"));
-    addPageRow(layout, xLabel, QStringLiteral("水平偏移："), xSpin);
-    addPageRow(layout, yLabel, QStringLiteral("垂直偏移："), ySpin);
+    addSection(layout, boxTitle, "转轮框、中心线[mm]");
+    addRow(layout, lineWidthLabel, "线宽：", lineWidthSpin);
+    addRow(layout, widthLabel, "宽  度：", widthSpin);
+    addRow(layout, heightLabel, "高  度：", heightSpin);
+    addRow(layout, jianJuLabel, "间  距：", jianJuSpin);
+    addSection(layout, offsetTitle, "偏离中心[mm]");
+    addRow(layout, xLabel, "水平偏移：", xSpin);
+    addRow(layout, yLabel, "垂直偏移：", ySpin);
     layout->addStretch();
 
     // A line width of 0 draws no lines; the window's size and gap have no meaning below 0.
