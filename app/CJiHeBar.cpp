@@ -81,11 +81,8 @@ void CJiHeBar::loadIcons()
         auto* row = new QListWidgetItem(iconList);
         row->setIcon(QIcon(QPixmap::fromImage(loadSealPicture(QIconListWidget::builtinThumbnailPath(r)))));
     }
-    for (const QFileInfo& file : listFolder("SealIcons", QStringLiteral("*.gif"))) {
-        auto* row = new QListWidgetItem(file.fileName(), iconList);
-        row->setData(QMyListWidgetBase::PathRole, file.filePath());
-        row->setIcon(QIcon(QPixmap::fromImage(loadSealPicture(file.filePath()))));
-    }
+    for (const QFileInfo& file : listFolder("SealIcons", QStringLiteral("*.gif")))
+        iconList->addUserIcon(file);
 }
 
 void CJiHeBar::loadLib()
@@ -107,10 +104,10 @@ void CJiHeBar::loadSysLib()
 
 QIcon CJiHeBar::getImgFromLibFile(QString path)
 {
-    QPixmap preview;
-    if (!readSealLibFile(path, &preview, nullptr))
-        return QIcon();
-    return QIcon(preview);
+    // Only the preview, at the size the template list shows it: the items are read when the
+    // user inserts or drags the library.
+    const QPixmap preview = readSealLibPreview(path, QSize(120, 120));
+    return preview.isNull() ? QIcon() : QIcon(preview);
 }
 
 QList<QGraphicsItem*> CJiHeBar::getlstFromLibFile(QString path)
@@ -175,12 +172,12 @@ void CJiHeBar::OnUseIcon()
         return;
     auto* seal = dynamic_cast<CSealBase*>(curWindow->getCurSelectSingleSeal());
     const QString path = iconList->picturePath(iconList->currentRow());
-    if (!seal || path.isEmpty())
+    // A picture that cannot be read leaves the seal as it was (the user is told).
+    if (!seal || path.isEmpty() || !seal->sealIcon.LoadIconBmp(path))
         return;
     seal->sealIcon.setColorFromPen(true);
     seal->sealIcon.bShow = true;
     seal->sealIcon.bStar = false;
-    seal->sealIcon.LoadIconBmp(path);
     // Also drops the seal's raster, which still shows the old icon.
     curWindow->setDocModidy(true);
     curWindow->updateView();
@@ -252,7 +249,7 @@ void CJiHeBar::OnInsTmp()
 {
     if (!curWindow || tmpList->currentRow() < 0)
         return;
-    const QList<QGraphicsItem*> items = getlstFromLibFile(tmpList->rowPath(tmpList->currentRow()));
+    const QList<QGraphicsItem*> items = tmpList->readRowItems(tmpList->currentRow());
     // A library that does not read cleanly inserts nothing, and leaves a pending placement be.
     if (!items.isEmpty())
         emit insertTempSeal(items);

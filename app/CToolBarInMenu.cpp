@@ -181,13 +181,9 @@ void CToolBarInMenu::OnEmboss(bool)
         embossCheck->setChecked(false);
         return;
     }
-    const QImage previous = seal->sealIcon.image;
-    seal->sealIcon.LoadIconBmp(path);
-    if (seal->sealIcon.image.isNull()) {
-        // No picture, no emboss: the seal stays as it was.
-        seal->sealIcon.image = previous;
+    if (!seal->sealIcon.LoadIconBmp(path)) {
+        // No picture, no emboss: the seal stays as it was, and the loader told the user why.
         embossCheck->setChecked(false);
-        tellPictureUnreadable(this, path);
         return;
     }
     seal->bEmboss = true;

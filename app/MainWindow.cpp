@@ -785,12 +785,10 @@ void MainWindow::OnIconFromFile()
     // The dialog runs its own event loop: take the selection again afterwards.
     if (path.isEmpty() || activeSingleSeal() != seal)
         return;
-    const CIcon icon(path);
-    if (icon.image.isNull()) {
-        // The seal keeps the icon it had.
-        tellPictureUnreadable(this, path);
+    CIcon icon{QString()};
+    // A picture that cannot be read leaves the seal's icon as it was; the loader tells why.
+    if (!icon.LoadIconBmp(path))
         return;
-    }
     seal->SetSealIcon(icon);
     finishIconEdit(seal);
 }
@@ -807,11 +805,9 @@ void MainWindow::OnImgFileToSeal()
     const QString path = askSealPictureFile(this, tr("打开图像..."));
     if (path.isEmpty() || doc != getActiveMdiSubWin())
         return;
-    const CIcon icon(path);
-    if (icon.image.isNull()) {
-        tellPictureUnreadable(this, path);
+    CIcon icon{QString()};
+    if (!icon.LoadIconBmp(path))
         return;
-    }
     QGraphicsItem* made = createSeal(SEAL_IMAGE);
     if (!made || made->type() != kSealItemType) {
         delete made;

@@ -3,6 +3,7 @@
 #include "app/QMyListWidgetBase.h"
 
 class QAction;
+class QFileInfo;
 
 // The icon list: rows 0 to 47 the built-in icons, then one row per picture in "SealIcons".
 class QIconListWidget : public QMyListWidgetBase
@@ -13,7 +14,12 @@ public:
 
     explicit QIconListWidget(QWidget* parent);
 
-    // One image element carrying the current row's full picture as its icon.
+    // A row for a picture file of "SealIcons". Its icon is read, scaled to the list's icon size,
+    // when the list first shows the row, so start-up decodes none of the user's pictures.
+    void addUserIcon(const QFileInfo& file);
+
+    // One image element carrying the current row's full picture as its icon; none when the
+    // picture cannot be read (the user is told).
     QList<QGraphicsItem*> getCurItem() override;
     // The full picture a row puts on a seal: a built-in one from the resources, or the
     // user's file itself; empty for no row.

@@ -1,8 +1,10 @@
 #include "app/QSealTmpListWidget.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 
+#include "model/SealDialogs.h"
 #include "model/SealLibraryFile.h"
 
 QSealTmpListWidget::QSealTmpListWidget(QWidget* parent) : QMyListWidgetBase(parent)
@@ -24,10 +26,23 @@ QList<QGraphicsItem*> QSealTmpListWidget::getlstFromLibFile(QString path)
     return items;
 }
 
+QList<QGraphicsItem*> QSealTmpListWidget::readRowItems(int row)
+{
+    const QString path = rowPath(row);
+    if (path.isEmpty())
+        return {};
+    QList<QGraphicsItem*> items;
+    if (!readSealLibFile(path, nullptr, &items)) {
+        QFile file(path);
+        const QString reason = file.open(QIODevice::ReadOnly) ? tr("文件格式不正确！") : tr("文件打开出错！");
+        SealDialogs::instance().showMessage(this, QMessageBox::Critical, tr("警告"), path + reason);
+    }
+    return items;
+}
+
 QList<QGraphicsItem*> QSealTmpListWidget::getCurItem()
 {
-    const QString path = rowPath(currentRow());
-    return path.isEmpty() ? QList<QGraphicsItem*>() : getlstFromLibFile(path);
+    return readRowItems(currentRow());
 }
 
 void QSealTmpListWidget::updateMenuState()

@@ -8,6 +8,5 @@ class QWidget;
 // emboss picture); the path picked, or empty when the user cancels.
 QString askSealPictureFile(QWidget* parent, const QString& caption);
 
-// Tells the user that the file at path gave no picture, so nothing was changed: the path
-// followed by why (it could not be opened, or its bytes are no picture format).
-void tellPictureUnreadable(QWidget* parent, const QString& path);
+// Loading the picture, scaled down to fit, and telling the user when it cannot be read are the
+// loader's (CIcon::LoadIconBmp, model/SealPictures.h).

@@ -1,12 +1,12 @@
 #include "model/CIcon.h"
 
-#include "model/SealPlatform.h"
+#include "model/SealPictures.h"
 #include "model/SealStreamUtil.h"
 
 CIcon::CIcon(QString path)
 {
     if (!path.isEmpty())
-        image = loadSealPicture(path);
+        image = ReadBmp(path);
 }
 
 void CIcon::regenerateWenXian()
@@ -107,12 +107,17 @@ void CIcon::SetSize(double width, double height)
     regenerateWenXian();
 }
 
-void CIcon::LoadIconBmp(QString path)
+bool CIcon::LoadIconBmp(QString path)
 {
     if (path.isEmpty())
-        return;
-    image = loadSealPicture(path);
+        return false;
+    // A picture that cannot be read leaves the icon as it was; the loader tells the user why.
+    const QImage picture = loadUserPicture(path);
+    if (picture.isNull())
+        return false;
+    image = picture;
     tmpImage = QImage();
+    return true;
 }
 
 void CIcon::Clear()
@@ -181,12 +186,10 @@ bool SaveBmp(QImage image, QDataStream& s)
 
 QImage ReadBmp(QDataStream& s)
 {
-    QImage image;
-    s >> image;
-    return image;
+    return readStoredPicture(s);
 }
 
 QImage ReadBmp(QString path)
 {
-    return loadSealPicture(path);
+    return readPictureFile(path, kLoadedPictureFit);
 }

@@ -34,7 +34,9 @@ public:
     void setWenXianNum(int n);
     void setWenXianZhiXian(bool straight);
     void SetSize(double width, double height);
-    void LoadIconBmp(QString path);
+    // Loads a picture file, scaled down to fit on loading. A path that cannot be read keeps the
+    // picture the icon had and tells the user; false then, and for an empty path.
+    bool LoadIconBmp(QString path);
     void Clear();
     // The picture coloured for drawing; made anew when a brush is given or none exists yet.
     QImage* getImage(QBrush* brush);
@@ -73,7 +75,9 @@ private:
     void regenerateWenXian();
 };
 
-// Image stream form shared by every record: a 32-bit 1 and a PNG, or a 32-bit 0 for none.
+// Image stream form shared by every record: a 32-bit 1 and a PNG, or a 32-bit 0 for none. The
+// reader bounds the picture before decoding it (model/SealPictures.h).
 bool SaveBmp(QImage image, QDataStream& s);
 QImage ReadBmp(QDataStream& s);
+// A picture file, scaled down to fit on loading; null when it cannot be read.
 QImage ReadBmp(QString path);

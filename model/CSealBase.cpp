@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "model/SealInkEffects.h"
 #include "model/SealStreamUtil.h"
 
 CSealBase::CSealBase(QPointF pos, QColor c)
@@ -44,6 +45,7 @@ CSealBase::CSealBase(const CSealBase* other) : CSealBase(QPointF(0, 0), QColor(2
 
 CSealBase::~CSealBase()
 {
+    forgetSealRaster(this);
     delete tmpKuoZhanBmp;
 }
 
@@ -248,7 +250,7 @@ void CSealBase::deserialize(QDataStream& s, short version)
         yinNiMiDu = density;
         if (hasMap) {
             reMoveKuoZhanMap();
-            s >> kuoZhanMap;
+            kuoZhanMap = ReadBmp(s);
             if (!kuoZhanMap.isNull())
                 createTmpKuoZhanBmp();
         }

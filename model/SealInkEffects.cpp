@@ -15,6 +15,8 @@ SealRasterGeometry sealRasterGeometry(const QRectF& r, int resolution)
     const double limit = std::numeric_limits<int>::max() / 2;
     if (!(wp >= 2 && hp >= 2 && wp < kMaxSealRasterSide + 1 && hp < kMaxSealRasterSide + 1))
         return g;
+    if (qint64(wp) * qint64(hp) > kMaxSealRasterPixels)
+        return g;
     if (!(std::fabs(r.x()) < limit && std::fabs(r.y()) < limit && r.width() < limit && r.height() < limit))
         return g;
     g.window = QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height()));

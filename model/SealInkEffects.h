@@ -12,9 +12,24 @@
 
 // Resolution of the raster cache of blurred and embossed seals, dots per inch.
 constexpr int kSealRasterDpi = 140;
-// Largest side of a seal raster in pixels. A damaged or absurdly large frame would otherwise
-// allocate gigabytes; such a seal is drawn as vectors instead.
+// Largest raster of one seal: a side of 8192 pixels, and 2048 x 2048 pixels in all (16 MiB), a
+// blurred seal of about 37 cm square, far beyond any real one. A damaged or absurdly large frame
+// would otherwise allocate hundreds of megabytes per seal; such a seal is drawn as vectors
+// instead, without blur.
 constexpr int kMaxSealRasterSide = 8192;
+constexpr qint64 kMaxSealRasterPixels = qint64(2048) * 2048;
+// The rasters of all seals together, bytes: past it the rasters drawn longest ago are dropped
+// (off-screen ones first, as those are not drawn), to be rendered again when next drawn.
+constexpr qint64 kSealRasterBudgetBytes = qint64(128) << 20;
+
+class CSealBase;
+// Marks the seal's raster as just drawn, and drops the rasters of other seals drawn longest ago
+// while all of them together exceed the budget.
+void keepSealRaster(CSealBase* seal);
+// A seal being destroyed leaves the book-keeping.
+void forgetSealRaster(const CSealBase* seal);
+// Bytes of all rasters held now.
+qint64 heldSealRasterBytes();
 
 // Size and mapping of the raster of an item rectangle r (scene units) at a resolution:
 // one pixel of margin on each side, the window in scene units, the viewport in pixels.

@@ -4,6 +4,7 @@
 
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
+#include "model/SealPictures.h"
 #include "model/SealStreamUtil.h"
 
 QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items)
@@ -30,6 +31,8 @@ QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items)
 void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups)
 {
     items.clear();
+    // The pictures of the whole list, a group's members included, share one bound.
+    const SealPictureBudget pictures;
     qint16 version = 0;
     qint32 count = 0;
     s >> version >> count;

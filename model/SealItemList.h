@@ -12,8 +12,9 @@ constexpr qint16 kItemListVersion = 3;
 
 QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items);
 // Reads a list the caller then owns. A read that cannot finish cleanly (unknown or unbuilt
-// kind, damaged count, truncated record, a version outside 1..4) deletes what it made,
-// leaves the list empty and the stream's status not Ok.
+// kind, damaged count, truncated record, a version outside 1..4, a picture too large or the
+// pictures together past their bound) deletes what it made, leaves the list empty and the
+// stream's status not Ok.
 QDataStream& operator>>(QDataStream& s, QList<QGraphicsItem*>& items);
 // The same reader; inside a group a nested group is refused.
 void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups);

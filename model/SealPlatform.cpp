@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QStringList>
+
+#include "model/SealPictures.h"
 
 void installSealFontSubstitutions()
 {
@@ -61,18 +62,7 @@ quint64 sealRandDraws()
 
 QImage loadSealPicture(const QString& path)
 {
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        // A name whose suffix claims a format the bytes do not hold: try every plugin.
-        QImageReader any(path, QByteArray());
-        any.setDecideFormatFromContent(true);
-        image = any.read();
-    }
-    return image;
+    return readPictureFile(path, QSize());
 }
 
 QString sealProgramDir()

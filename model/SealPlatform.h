@@ -24,8 +24,9 @@ void sealSrand(unsigned int seed);
 // Number of draws since start or the last sealSrand (tests count draws with it).
 quint64 sealRandDraws();
 
-// Reads a picture, deciding its format from the bytes rather than the file name: the built-in
-// icons are bitmaps stored under ".gif" names. A file that cannot be read gives a null image.
+// Reads a picture at its own size, deciding its format from the bytes rather than the file name:
+// the built-in icons are bitmaps stored under ".gif" names. A file that cannot be read, or that
+// is larger than the decoder's bound, gives a null image (model/SealPictures.h has the rest).
 QImage loadSealPicture(const QString& path);
 
 // The folder that holds "My Seals", "SealLibs" and "SealIcons": the program's own directory

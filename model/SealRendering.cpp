@@ -57,7 +57,51 @@ void drawEmbossed(CSealBase& s, QPainter* p)
     p->restore();
 }
 
+// Seals holding a raster, the one drawn longest ago first.
+QList<CSealBase*>& rasterHolders()
+{
+    static QList<CSealBase*> holders;
+    return holders;
+}
+
 } // namespace
+
+void keepSealRaster(CSealBase* seal)
+{
+    QList<CSealBase*>& holders = rasterHolders();
+    holders.removeOne(seal);
+    if (!seal || seal->sealImg.isNull())
+        return;
+    holders.append(seal);
+    // Rasters dropped elsewhere (an edit, a colour change) leave the list here.
+    qint64 total = 0;
+    for (auto it = holders.begin(); it != holders.end();) {
+        if ((*it)->sealImg.isNull()) {
+            it = holders.erase(it);
+        } else {
+            total += (*it)->sealImg.sizeInBytes();
+            ++it;
+        }
+    }
+    while (total > kSealRasterBudgetBytes && holders.size() > 1) {
+        CSealBase* oldest = holders.takeFirst();
+        total -= oldest->sealImg.sizeInBytes();
+        oldest->sealImg = QImage();
+    }
+}
+
+void forgetSealRaster(const CSealBase* seal)
+{
+    rasterHolders().removeOne(const_cast<CSealBase*>(seal));
+}
+
+qint64 heldSealRasterBytes()
+{
+    qint64 total = 0;
+    for (const CSealBase* seal : rasterHolders())
+        total += seal->sealImg.sizeInBytes();
+    return total;
+}
 
 void CSealBase::DrawObject(QPainter* p)
 {
@@ -74,6 +118,7 @@ void CSealBase::DrawObject(QPainter* p)
         // The raster already shows the seal turned and mirrored as on the page. A seal too
         // large for a raster has none and is drawn as vectors below.
         if (!sealImg.isNull()) {
+            keepSealRaster(this);
             p->drawImage(GetSealRect(), sealImg, QRectF(sealImg.rect()));
             p->restore();
             return;
@@ -124,6 +169,7 @@ void CSealBase::InitSealImg(int resolution, QColor background)
                 line[x] &= 0x00ffffffu;
         }
     }
+    keepSealRaster(this);
 }
 
 void CSealBase::AddNoiceImage()

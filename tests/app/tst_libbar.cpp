@@ -230,9 +230,10 @@ private slots:
         QCOMPARE(rowTexts(libs), QStringList({"T2.kvzl", "bad.kvzl", "cut.kvzl", "t1.kvzl"}));
         QCOMPARE(libs->rowPath(3), folder.lib("t1.kvzl"));
         QVERIFY(hasInk(libs->item(0)->icon()));
-        // Unreadable libraries are listed with an empty picture.
+        // A library without the magic is listed with an empty picture. Only the previews are read
+        // here, so one whose items are cut short shows its preview until it is inserted.
         QVERIFY(libs->item(1)->icon().isNull());
-        QVERIFY(libs->item(2)->icon().isNull());
+        QVERIFY(hasInk(libs->item(2)->icon()));
 
         QSealSysWidget* sys = bar.sysListWidget();
         QCOMPARE(sys->count(), 24);
@@ -428,6 +429,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, expected);
         LibraryFolder folder;
+        ScriptedDialogs dialogs;
         CJiHeBar bar;
         QSignalSpy inserted(&bar, &CJiHeBar::insertTempSeal);
         QSealTmpListWidget* libs = bar.tmpListWidget();
@@ -439,8 +441,13 @@ private slots:
         bar.OnInsTmp();
         if (expected.isEmpty()) {
             QCOMPARE(inserted.count(), 0);
+            // The library is read only now, so only now does the user hear it is damaged.
+            QCOMPARE(dialogs.messages.size(), 1);
+            QCOMPARE(dialogs.messages[0].title, QStringLiteral("警告"));
+            QCOMPARE(dialogs.messages[0].text, folder.lib(file) + QStringLiteral("文件格式不正确！"));
             return;
         }
+        QVERIFY(dialogs.messages.isEmpty());
         QCOMPARE(inserted.count(), 1);
         const auto items = inserted.takeFirst().at(0).value<QList<QGraphicsItem*>>();
         QCOMPARE(describeAll(items), expected);
@@ -533,9 +540,12 @@ private slots:
         items = readDrag(libs.drags.first());
         QCOMPARE(items.size(), 2);
         qDeleteAll(items);
+        ScriptedDialogs dialogs;
         libs.setCurrentRow(1);
         libs.performDrag();
-        QCOMPARE(libs.drags.size(), 1);  // an unreadable library starts no drag
+        QCOMPARE(libs.drags.size(), 1);  // an unreadable library starts no drag, and says why
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, folder.lib("bad.kvzl") + QStringLiteral("文件格式不正确！"));
     }
 
     void dragStartsAtTheDistance_data()

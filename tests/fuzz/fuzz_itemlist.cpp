@@ -2,12 +2,16 @@
 // drag from the library bar would. Whatever it reads is written again and cloned, as saving
 // and copying would do with it, and then deleted.
 //
-// SEAL_FUZZ_WRITE_SEEDS=<dir> writes one well-formed list per known kind into <dir> first, so
+// SEAL_FUZZ_WRITE_SEEDS=<dir> writes one well-formed list per known kind into <dir> first, and
+// lists whose seals carry pictures (an icon and an ink-texture map, stored as PNG as the program
+// writes them, and as BMP, GIF and JPEG as other writers might), so
 //     SEAL_FUZZ_WRITE_SEEDS=corpus ./fuzz_itemlist corpus
 // starts from real records.
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QPainter>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -26,6 +30,7 @@
 #include "model/SealItemList.h"
 #include "model/SealPlatform.h"
 #include "tests/support/CTestSeal.h"
+#include "tests/support/TestPictures.h"
 
 namespace {
 QByteArray listBytes(const QList<QGraphicsItem*>& items)
@@ -44,9 +49,59 @@ void writeSeed(const QString& dir, const QString& name, const QByteArray& bytes)
         f.write(bytes);
 }
 
+// A seal with an icon picture and an ink-texture map, and an image element, in one list; then
+// the same list with the icon stored in the other raster formats the reader takes.
+void writePictureSeeds(const QString& dir)
+{
+    QImage icon(24, 20, QImage::Format_RGB32);
+    icon.fill(Qt::white);
+    {
+        QPainter p(&icon);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRect(4, 3, 16, 14));
+    }
+    QImage map(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            map.setPixel(x, y, (x * 3 + y) % 4 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+
+    QList<QGraphicsItem*> items;
+    for (int kind : {int(SEAL_YUANG), int(SEAL_IMAGE)}) {
+        auto* seal = dynamic_cast<CSealBase*>(createSeal(kind));
+        if (!seal)
+            continue;
+        seal->sealIcon.image = icon;
+        seal->sealIcon.bStar = false;
+        seal->kuoZhanMap = map;
+        seal->bKuoZhanYinNi = true;
+        seal->noice = 5;
+        items.append(seal);
+    }
+    const QByteArray list = listBytes(items);
+    qDeleteAll(items);
+    writeSeed(dir, QStringLiteral("pictures-png"), list);
+    const QByteArray png = pictureFileBytes(icon, "PNG");
+    for (const char* format : {"BMP", "GIF", "JPEG"}) {
+        QByteArray other = list;
+        const qsizetype at = other.indexOf(png);
+        // Qt writes no GIF: a hand-made one of a single pixel stands in.
+        const QByteArray replacement = qstrcmp(format, "GIF") ? pictureFileBytes(icon, format) : onePixelGif(1, 1);
+        if (at < 0 || replacement.isEmpty())
+            continue;
+        other.replace(at, png.size(), replacement);
+        writeSeed(dir, QStringLiteral("pictures-%1").arg(QString::fromLatin1(format).toLower()), other);
+    }
+    // A picture larger than a stored one may be, which the reader refuses unread.
+    QByteArray large = list;
+    const qsizetype at = large.indexOf(png);
+    if (at >= 0)
+        writeSeed(dir, QStringLiteral("pictures-too-large"), large.replace(at, png.size(), pngHeaderOnly(4200, 4200)));
+}
+
 void writeSeeds(const QString& dir)
 {
     QDir().mkpath(dir);
+    writePictureSeeds(dir);
     QList<QGraphicsItem*> all;
     for (int kind = 1; kind <= kSealTypeMax; ++kind) {
         QGraphicsItem* item = createSeal(kind);

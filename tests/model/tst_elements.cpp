@@ -17,6 +17,7 @@
 #include "model/CWenZiPt.h"
 #include "model/CZhuanLun.h"
 #include "model/SealPlatform.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SealTestMain.h"
 #include "tests/support/StreamBytes.h"
 
@@ -414,8 +415,13 @@ void TestElements::iconLoadsPictureByContent()
     other.LoadIconBmp(path);
     QCOMPARE(other.image.size(), QSize(24, 16));
     QVERIFY(other.tmpImage.isNull());
-    other.LoadIconBmp(dir.filePath(QStringLiteral("missing.gif")));
-    QVERIFY(other.image.isNull());
+    // A picture that cannot be read keeps the one the icon had, and the user hears why.
+    ScriptedDialogs dialogs;
+    const QString missing = dir.filePath(QStringLiteral("missing.gif"));
+    QVERIFY(!other.LoadIconBmp(missing));
+    QCOMPARE(other.image.size(), QSize(24, 16));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text, missing + QStringLiteral("文件打开出错！"));
 }
 
 void TestElements::recordLayout_data()

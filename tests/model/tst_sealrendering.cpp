@@ -124,10 +124,14 @@ void TestSealRendering::rasterGeometry_data()
                                        << QRect(1, 1, 110, 110) << QRect(2000, 3000, 2000, 2000);
     QTest::newRow("60 × 20 mm") << QRectF(-3000, -1000, 6000, 2000) << true << QSize(332, 112)
                                 << QRect(1, 1, 330, 110) << QRect(-3000, -1000, 6000, 2000);
-    // 8192 pixels at 140 dpi is 1.486 m: a larger item gets no raster at all.
+    // 8192 pixels at 140 dpi is 1.486 m: a longer item gets no raster at all.
     QTest::newRow("largest") << QRectF(0, 0, 148600, 100) << true << QSize(8192, 7) << QRect(1, 1, 8190, 5)
                              << QRect(0, 0, 148600, 100);
     QTest::newRow("too wide") << QRectF(0, 0, 148700, 100) << false << QSize() << QRect() << QRect();
+    // 2048 x 2048 pixels in all, however they are shaped.
+    QTest::newRow("most pixels") << QRectF(0, 0, 148600, 9253) << true << QSize(8192, 512) << QRect(1, 1, 8190, 510)
+                                 << QRect(0, 0, 148600, 9253);
+    QTest::newRow("too many pixels") << QRectF(0, 0, 148600, 9272) << false << QSize() << QRect() << QRect();
     QTest::newRow("too high") << QRectF(0, 0, 100, 1e9) << false << QSize() << QRect() << QRect();
     QTest::newRow("no size") << QRectF(0, 0, 0, 2000) << false << QSize() << QRect() << QRect();
     QTest::newRow("far away") << QRectF(1e12, 0, 2000, 2000) << false << QSize() << QRect() << QRect();
