@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/SealPictureFile.h"
+#include "model/SealPictures.h"
 #include "document/CEditSingleIcon.h"
 #include "model/CSealBase.h"
 #include "model/SealPlatform.h"
@@ -130,12 +131,11 @@ void IconProperty::OnLoadPicture()
     // The dialog runs its own event loop: the document or the binding may have gone meanwhile.
     if (path.isEmpty() || icon != pIcon || !canEdit(pIcon))
         return;
-    const QImage picture = loadSealPicture(path);
-    if (picture.isNull()) {
-        // The icon keeps the picture it had.
-        tellPictureUnreadable(this, path);
+    // Scaled down to fit; one that cannot be read keeps the icon's picture, and the loader has
+    // told the user why.
+    const QImage picture = loadUserPicture(path, this);
+    if (picture.isNull())
         return;
-    }
     icon->image = picture;
     icon->clearTmpImg();
     // The user asked for this picture: a star or a hidden icon would not show it.
