@@ -21,8 +21,11 @@ CImageSeal& CImageSeal::operator=(CImageSeal& o)
     if (this == &o)
         return *this;
     SetCenterPt(o.GetCenterPt());
+    // The frame first: the icon takes the frame's size, and the base resize would re-solve the
+    // size for the element's turn instead of giving the source's back.
+    mainKuang.dWidth = o.mainKuang.dWidth;
+    mainKuang.dHeight = o.mainKuang.dHeight;
     SetSealIcon(o.sealIcon);
-    SetSize(o.mainKuang.dWidth, o.mainKuang.dHeight);
     return *this;
 }
 

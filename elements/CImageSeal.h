@@ -13,7 +13,8 @@ public:
     explicit CImageSeal(const CImageSeal* other);
     ~CImageSeal() override = default;
 
-    // Position, the source's icon, then its frame size; the colour stays this element's.
+    // Position, the source's exact frame size, then its icon, made as large as that frame; the
+    // colour stays this element's.
     CImageSeal& operator=(CImageSeal& o);
 
     // Frame width and height, mm.

@@ -30,7 +30,7 @@ CRenYXSeal& CRenYXSeal::operator=(const CRenYXSeal& o)
     if (this == &o)
         return *this;
     assignPlacedFrame(*this, o);
-    ChangeQinJ(o.iQinJ);
+    iQinJ = o.iQinJ;
     return *this;
 }
 
@@ -68,6 +68,11 @@ void CRenYXSeal::DrawShiJi(QPainter* p)
 void CRenYXSeal::SetSize(double w, double h)
 {
     CSealBase::SetSize(w, h);
+    QinJFromFrame();
+}
+
+void CRenYXSeal::QinJFromFrame()
+{
     const double a = std::atan2(mainKuang.dHeight, mainKuang.dWidth) * 180 / kPi;
     // atan2 of finite lengths lies in -180..180, so the cast is defined.
     iQinJ = std::isfinite(a) ? int(a) : iQinJ;

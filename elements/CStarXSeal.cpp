@@ -25,7 +25,14 @@ CStarXSeal& CStarXSeal::operator=(const CStarXSeal& o)
         return *this;
     SetCenterPt(o.GetCenterPt());
     SetColor(o.color);
-    SetSize(o.mainKuang.dWidth, o.mainKuang.dHeight);
+    // The icon copies its size only where it differs at single precision; the star takes it
+    // exactly.
+    sealIcon = o.sealIcon;
+    sealIcon.dWidth = o.sealIcon.dWidth;
+    sealIcon.dHeight = o.sealIcon.dHeight;
+    mainKuang.dWidth = sealIcon.dWidth;
+    mainKuang.dHeight = sealIcon.dHeight;
+    ResetImg();
     return *this;
 }
 

@@ -10,8 +10,8 @@ public:
     explicit CStarXSeal(const CStarXSeal* other);
     ~CStarXSeal() override = default;
 
-    // Position, colour, then the source's size through SetSize, which scales the star with
-    // the frame; nothing else of the icon is copied.
+    // What the star page edits: position, colour, and the icon that is the star (its exact size,
+    // outline and texture lines), the frame taking the icon's size.
     CStarXSeal& operator=(const CStarXSeal& o);
 
     // The frame follows the icon first: an icon of another size dropped onto the star makes

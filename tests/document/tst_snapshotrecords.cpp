@@ -25,6 +25,7 @@
 #include "document/CEditShuiPingXian.h"
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
+#include "elements/IconElement.h"
 #include "model/SealPlatform.h"
 #include "tests/support/CTestSeal.h"
 
@@ -174,62 +175,30 @@ enum class ElementKind
 // assignment copies besides, hand over
 // the record; undo and redo must then give exactly the stored bytes of either side, and drop
 // the element's raster each time.
-enum class Match
-{
-    Bytes,
-    // The oblique line's assignment refits its frame to the inclination: back to within the
-    // scaling's rounding, well under the drawing unit of 0.01 mm, not to the bit.
-    Rounding,
-    // The star's and the picture's assignment resize through SetSize, which reads the size as
-    // the item rectangle's and so does not give the source's size back (a star of 12 mm comes
-    // back as 12.37 x 12.01, and grows on every further exchange). Only the centre is compared.
-    ResizeDrift
-};
-
-QVector<double> geometry(const CSealBase& e)
-{
-    return {e.GetCenterPt().x(), e.GetCenterPt().y(), e.mainKuang.dWidth, e.mainKuang.dHeight,
-            e.mainKuang.dLineWidth, e.sealIcon.dWidth, e.sealIcon.dHeight};
-}
-
-bool sameState(const CSealBase& e, const QByteArray& bytes, const QVector<double>& shape, Match match)
-{
-    if (match == Match::Bytes)
-        return fingerprint(e) == bytes;
-    const QVector<double> now = geometry(e);
-    const int compared = match == Match::Rounding ? int(now.size()) : 2;
-    for (int i = 0; i < compared; ++i)
-        if (qAbs(now.at(i) - shape.at(i)) >= 0.01)
-            return false;
-    return true;
-}
-
 template <class Record, class Element, class Edit>
-void elementRoundTrip(LabelGraphicsView* view, Edit changeOwnSettings, Match exact = Match::Bytes)
+void elementRoundTrip(LabelGraphicsView* view, Edit changeOwnSettings)
 {
     auto* live = new Element;
     live->SetCenterPt(QPointF(20, 30));
     QList<QGraphicsItem*> items{live};
     view->addSealItems(items);
     const QByteArray before = fingerprint(*live);
-    const QVector<double> beforeShape = geometry(*live);
     Element old;
     old = *live;
     live->SetCenterPt(QPointF(70.5, 45.25));
     changeOwnSettings(live);
     const QByteArray after = fingerprint(*live);
-    const QVector<double> afterShape = geometry(*live);
     QVERIFY(after != before);
 
     view->recordOperate(new Record(view, live, old));
     QCOMPARE(fingerprint(*live), after);
     live->sealImg = QImage(4, 4, QImage::Format_ARGB32);
     QVERIFY(view->Undo());
-    QVERIFY(sameState(*live, before, beforeShape, exact));
+    QCOMPARE(fingerprint(*live), before);
     QVERIFY(live->sealImg.isNull());
     live->sealImg = QImage(4, 4, QImage::Format_ARGB32);
     QVERIFY(view->Redo());
-    QVERIFY(sameState(*live, after, afterShape, exact));
+    QCOMPARE(fingerprint(*live), after);
     QVERIFY(live->sealImg.isNull());
 }
 
@@ -339,7 +308,7 @@ private slots:
             });
             break;
         case ElementKind::Oblique:
-            elementRoundTrip<CEditRenYiLine, CRenYXSeal>(view, [](CRenYXSeal* e) { e->ChangeQinJ(30); }, Match::Rounding);
+            elementRoundTrip<CEditRenYiLine, CRenYXSeal>(view, [](CRenYXSeal* e) { e->ChangeQinJ(30); });
             break;
         case ElementKind::Arc:
             elementRoundTrip<CEditHuLine, CHuXSeal>(view, [&](CHuXSeal* e) {
@@ -350,7 +319,12 @@ private slots:
             });
             break;
         case ElementKind::Star:
-            elementRoundTrip<CEditChangeStarSeal, CStarXSeal>(view, [](CStarXSeal* e) { e->SetSize(15, 15); }, Match::ResizeDrift);
+            // As on the page: the star takes the size exactly, its outline and texture lines with it.
+            elementRoundTrip<CEditChangeStarSeal, CStarXSeal>(view, [](CStarXSeal* e) {
+                setIconElementSize(*e, 15, 13.5);
+                e->sealIcon.dLineWidth = 0.6;
+                e->sealIcon.setWenXianNum(3);
+            });
             break;
         case ElementKind::Table:
             elementRoundTrip<CEditChangeTableSeal, CTableSeal>(view, [&](CTableSeal* e) {
@@ -361,7 +335,10 @@ private slots:
             });
             break;
         case ElementKind::Image:
-            elementRoundTrip<CEditChangeImageSeal, CImageSeal>(view, frame, Match::ResizeDrift);
+            elementRoundTrip<CEditChangeImageSeal, CImageSeal>(view, [](CImageSeal* e) {
+                setIconElementSize(*e, 23.5, 21.25);
+                e->sealIcon.setColorFromPen(false);
+            });
             break;
         }
     }

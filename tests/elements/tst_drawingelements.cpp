@@ -504,17 +504,26 @@ void TestDrawingElements::assignments()
     QCOMPARE(t1.dNeiLineWidth, 0.1);
     QCOMPARE(t1.mainKuang.dWidth, 80.0);
 
+    // The star takes the source's size exactly (a resize to it would re-solve it for the turn
+    // and drift), and the star's own outline and texture lines; the frame's line is never drawn
+    // and stays.
     CStarXSeal s1, s2;
     s2.SetSize(30, 20);
     s2.mainKuang.dLineWidth = 3;
     s2.sealIcon.dLineWidth = 1;
+    s2.sealIcon.setWenXianWidth(0.2);
+    s2.sealIcon.setWenXianNum(4);
+    s1.sealImg = QImage(2, 2, QImage::Format_ARGB32);
     s1 = s2;
-    CStarXSeal resized; // the assignment is the resize to the source's frame size
-    resized.SetSize(s2.mainKuang.dWidth, s2.mainKuang.dHeight);
-    QCOMPARE(s1.mainKuang.dWidth, resized.mainKuang.dWidth);
-    QCOMPARE(s1.sealIcon.dHeight, resized.mainKuang.dHeight);
-    QCOMPARE(s1.mainKuang.dLineWidth, 1.0); // only the size is taken
-    QCOMPARE(s1.sealIcon.dLineWidth, 0.35);
+    QCOMPARE(s1.mainKuang.dWidth, s2.sealIcon.dWidth);
+    QCOMPARE(s1.mainKuang.dHeight, s2.sealIcon.dHeight);
+    QCOMPARE(s1.sealIcon.dWidth, s2.sealIcon.dWidth);
+    QCOMPARE(s1.sealIcon.dHeight, s2.sealIcon.dHeight);
+    QCOMPARE(s1.mainKuang.dLineWidth, 1.0);
+    QCOMPARE(s1.sealIcon.dLineWidth, 1.0);
+    QCOMPARE(s1.sealIcon.dWenXianWidth, 0.2);
+    QCOMPARE(s1.sealIcon.iWenXianNum, 4);
+    QVERIFY(s1.sealImg.isNull());
 
     CImageSeal i1, i2;
     i1.SetColor(Qt::green);
@@ -524,13 +533,22 @@ void TestDrawingElements::assignments()
     i2.SetSealIcon(pic);
     i2.SetSize(40, 10);
     i1 = i2;
-    CImageSeal resizedImage;
-    resizedImage.SetSize(i2.mainKuang.dWidth, i2.mainKuang.dHeight);
     QCOMPARE(i1.pos(), QPointF(-5, 9));
-    QCOMPARE(i1.getSize(), resizedImage.getSize());
+    QCOMPARE(i1.getSize(), i2.getSize()); // exactly, as for the star
     QCOMPARE(i1.sealIcon.image, pic.image);
     QCOMPARE(i1.color, QColor(Qt::green));
-    QCOMPARE(i1.sealIcon.dWidth, resizedImage.mainKuang.dWidth);
+    QCOMPARE(i1.sealIcon.dWidth, i2.mainKuang.dWidth);
+    QCOMPARE(i1.sealIcon.dHeight, i2.mainKuang.dHeight);
+
+    // The oblique line takes frame and inclination as they are: after a resize the inclination
+    // is the frame's cut to whole degrees, which a refit would turn into another frame.
+    CRenYXSeal o1, o2;
+    o2.SetSize(60, 40);
+    QCOMPARE(o2.GetQinJ(), 33);
+    o1 = o2;
+    QCOMPARE(o1.mainKuang.dWidth, o2.mainKuang.dWidth);
+    QCOMPARE(o1.mainKuang.dHeight, o2.mainKuang.dHeight);
+    QCOMPARE(o1.GetQinJ(), 33);
 }
 
 SEAL_TEST_MAIN(TestDrawingElements)
