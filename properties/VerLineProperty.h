@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QPointF>
+
+#include "elements/CShuZXSeal.h"
+#include "properties/CentreRows.h"
 #include "properties/PropertyBase.h"
 
-// The vertical-line page.
+// The vertical-line page: the line's centre, width and length, then the ink-texture section.
+// A stay gives up to two undo steps, the line first, then the centre.
 class VerLineProperty : public PropertyBase
 {
     Q_OBJECT
@@ -14,4 +19,26 @@ public:
 
     void saveInitValue() override;
     void pageSheZhiFinish() override;
+    void forgetBinding() override;
+
+public slots:
+    void OnChangeLineWidth(double dWidth);
+    void OnChangeLong(double dLong);
+    void OnChangeXoffset(double xoffset);
+    void OnChangeYoffset(double yoffset);
+
+private:
+    void initConnect();
+    void edited(bool& flag);
+
+    CentreRows centre;
+    PropertyTitle lineTitle;
+    MyQLabel lineWidthLabel, longLabel;
+    MyDoubleSpinBox lineWidthSpin, longSpin;
+
+    CShuZXSeal* pShuZXSeal = nullptr;
+    QPointF oldCenter;
+    CShuZXSeal oldShuZXSeal;
+    bool bLineChanged = false;
+    bool bCenterChanged = false;
 };
