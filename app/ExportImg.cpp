@@ -24,14 +24,9 @@ constexpr int kDefaultRow = 3;  // transparent GIF
 
 }  // namespace
 
-ExportImg::ExportImg(QWidget* parent) : QDialog(parent)
+ExportImg::ExportImg(QWidget* parent) : QDialog(parent), m_dpi(tr("输出精度:"))
 {
     m_groupBox.setTitle(tr("设置图像导出方式"));
-    m_captionLabel.setText(tr("输出精度:"));
-    m_unitLabel.setText(tr("dpi"));
-    for (QLabel* label : {&m_captionLabel, &m_unitLabel, &m_screenDpiLabel, &m_printerDpiLabel})
-        label->setStyleSheet(QStringLiteral("color:blue;"));
-    m_dpiSpin.setRange(96, 2000);
     m_clipBoardBox.setText(tr("导出到Windows剪贴板?"));
     m_clipBoardBox.setCheckable(true);
     m_clipBoardBox.setChecked(false);
@@ -43,19 +38,14 @@ ExportImg::ExportImg(QWidget* parent) : QDialog(parent)
     m_okBtn.setText(tr("导出"));
     m_cancelBtn.setText(tr("取消"));
 
-    auto* dpiRow = new QHBoxLayout;
-    dpiRow->addWidget(&m_captionLabel);
-    dpiRow->addWidget(&m_dpiSpin);
-    dpiRow->addWidget(&m_unitLabel);
     auto* left = new QVBoxLayout(&m_groupBox);
-    left->addLayout(dpiRow);
+    left->addLayout(m_dpi.newRow());
     left->addWidget(&m_clipBoardBox);
     left->addWidget(&m_antiBox);
     left->addWidget(&m_formatEdit);
     left->addWidget(&m_formatList);
     auto* right = new QVBoxLayout;
-    right->addWidget(&m_screenDpiLabel);
-    right->addWidget(&m_printerDpiLabel);
+    m_dpi.addResolutionsTo(right);
     right->addWidget(&m_okBtn);
     right->addWidget(&m_cancelBtn);
     auto* outer = new QHBoxLayout(this);
@@ -77,16 +67,12 @@ ExportImg::~ExportImg() = default;
 
 void ExportImg::setDpiValue(double screenDpi, int printerDpi)
 {
-    m_printerDpi = printerDpi;
-    m_screenDpi = int(screenDpi);
-    m_dpiSpin.setValue(printerDpi);
-    m_screenDpiLabel.setText(tr("当前显示器分辨\n精度:") + QString::number(m_screenDpi));
-    m_printerDpiLabel.setText(tr("当前打印机分辨\n精度:") + QString::number(m_printerDpi));
+    m_dpi.setDpiValue(screenDpi, printerDpi);
 }
 
 int ExportImg::getImgDpi() const
 {
-    return m_dpiSpin.value();
+    return m_dpi.dpiSpin.value();
 }
 
 bool ExportImg::bExportToClipBoard() const

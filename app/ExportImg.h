@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QString>
 
+#include "app/DpiChoice.h"
+
 // The options of "导出印章图像...": output resolution, clipboard or file, antialiasing and the
 // file format. It only collects them; the caller reads the accessors after exec().
 class ExportImg : public QDialog
@@ -28,15 +30,15 @@ public:
     QString strImgFormat() const;
 
     // The controls, for those who inspect or drive the dialog.
-    QSpinBox* dpiSpinBox() { return &m_dpiSpin; }
+    QSpinBox* dpiSpinBox() { return &m_dpi.dpiSpin; }
     QCheckBox* clipBoardBox() { return &m_clipBoardBox; }
     QCheckBox* antiBox() { return &m_antiBox; }
     QLineEdit* formatEdit() { return &m_formatEdit; }
     QListWidget* formatList() { return &m_formatList; }
     QPushButton* okButton() { return &m_okBtn; }
     QPushButton* cancelButton() { return &m_cancelBtn; }
-    QLabel* screenDpiLabel() { return &m_screenDpiLabel; }
-    QLabel* printerDpiLabel() { return &m_printerDpiLabel; }
+    QLabel* screenDpiLabel() { return &m_dpi.screenDpiLabel; }
+    QLabel* printerDpiLabel() { return &m_dpi.printerDpiLabel; }
 
 private slots:
     void OnOkbtn();
@@ -47,14 +49,8 @@ private slots:
 private:
     void initListWidget();
 
-    int m_screenDpi = 96;
-    int m_printerDpi = 96;
     QGroupBox m_groupBox;
-    QLabel m_screenDpiLabel;
-    QLabel m_captionLabel;
-    QLabel m_printerDpiLabel;
-    QSpinBox m_dpiSpin;
-    QLabel m_unitLabel;
+    DpiChoice m_dpi;  // after the group box, which holds its row
     QString m_format;
     QCheckBox m_clipBoardBox;
     QCheckBox m_antiBox;

@@ -4,15 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-InfaceBase::InfaceBase(QWidget* parent, QString title) : QDialog(parent)
+InfaceBase::InfaceBase(QWidget* parent, QString title) : QDialog(parent), m_dpi(tr("图像精度:"))
 {
-    m_dpiSpin.setRange(96, 2000);
     m_okBtn.setText(tr("开始导出"));
     m_groupBox = new QGroupBox(tr("设置发送方式"));
-    m_captionLabel.setText(tr("图像精度:"));
-    m_unitLabel.setText(tr("dpi"));
-    for (QLabel* label : {&m_captionLabel, &m_unitLabel, &m_screenDpiLabel, &m_printerDpiLabel})
-        label->setStyleSheet(QStringLiteral("color:blue;"));
     m_transparentBox.setText(tr("是否发送透明的印章图像?"));
     m_transparentBox.setCheckable(true);
     m_transparentBox.setChecked(true);
@@ -20,19 +15,14 @@ InfaceBase::InfaceBase(QWidget* parent, QString title) : QDialog(parent)
     m_noMoreBox.setChecked(false);
     m_cancelBtn.setText(tr("取消导出"));
 
-    auto* dpiRow = new QHBoxLayout;
-    dpiRow->addWidget(&m_captionLabel);
-    dpiRow->addWidget(&m_dpiSpin);
-    dpiRow->addWidget(&m_unitLabel);
     auto* inGroup = new QVBoxLayout(m_groupBox);
-    inGroup->addLayout(dpiRow);
+    inGroup->addLayout(m_dpi.newRow());
     inGroup->addWidget(&m_transparentBox);
     auto* left = new QVBoxLayout;
     left->addWidget(m_groupBox);
     left->addWidget(&m_noMoreBox);
     auto* right = new QVBoxLayout;
-    right->addWidget(&m_screenDpiLabel);
-    right->addWidget(&m_printerDpiLabel);
+    m_dpi.addResolutionsTo(right);
     right->addWidget(&m_okBtn);
     right->addWidget(&m_cancelBtn);
     auto* outer = new QHBoxLayout(this);
@@ -52,16 +42,12 @@ InfaceBase::~InfaceBase() = default;
 
 void InfaceBase::setDpiValue(double screenDpi, int printerDpi)
 {
-    m_printerDpi = printerDpi;
-    m_screenDpi = int(screenDpi);
-    m_dpiSpin.setValue(printerDpi);
-    m_screenDpiLabel.setText(tr("当前显示器分辨\n精度:") + QString::number(m_screenDpi));
-    m_printerDpiLabel.setText(tr("当前打印机分辨\n精度:") + QString::number(m_printerDpi));
+    m_dpi.setDpiValue(screenDpi, printerDpi);
 }
 
 int InfaceBase::getOuputDpi() const
 {
-    return m_dpiSpin.value();
+    return m_dpi.dpiSpin.value();
 }
 
 void InfaceBase::OnOkbtn()

@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QString>
 
+#include "app/DpiChoice.h"
+
 class QGroupBox;
 
 // The options of the Word, Excel and PowerPoint exports: the resolution the seal is rendered
@@ -24,28 +26,22 @@ public:
     int getOuputDpi() const;
 
     // The controls, for those who inspect or drive the dialog.
-    QSpinBox* dpiSpinBox() { return &m_dpiSpin; }
+    QSpinBox* dpiSpinBox() { return &m_dpi.dpiSpin; }
     QCheckBox* transparentBox() { return &m_transparentBox; }
     QCheckBox* noMoreBox() { return &m_noMoreBox; }
     QPushButton* okButton() { return &m_okBtn; }
     QPushButton* cancelButton() { return &m_cancelBtn; }
-    QLabel* screenDpiLabel() { return &m_screenDpiLabel; }
-    QLabel* printerDpiLabel() { return &m_printerDpiLabel; }
+    QLabel* screenDpiLabel() { return &m_dpi.screenDpiLabel; }
+    QLabel* printerDpiLabel() { return &m_dpi.printerDpiLabel; }
 
 private slots:
     void OnOkbtn();
     void OnCancebtn();
 
 private:
-    QSpinBox m_dpiSpin;
+    DpiChoice m_dpi;
     QPushButton m_okBtn;
-    int m_screenDpi = 96;
-    int m_printerDpi = 96;
     QGroupBox* m_groupBox = nullptr;  // owned by the dialog through its layout
-    QLabel m_captionLabel;
-    QLabel m_unitLabel;
-    QLabel m_screenDpiLabel;
-    QLabel m_printerDpiLabel;
     QCheckBox m_transparentBox;
     QCheckBox m_noMoreBox;
     QPushButton m_cancelBtn;
