@@ -1,40 +1,24 @@
 #pragma once
 
 #include "elements/CShuiPXSeal.h"
-#include "properties/CentreRows.h"
-#include "properties/PropertyBase.h"
+#include "properties/StraightLinePage.h"
 
 // The horizontal-line page: the line's centre, width and length, then the ink-texture section.
 // A stay is one undo step: the element's record puts its position back with its frame.
-class horizLineProperty : public PropertyBase
+class horizLineProperty : public StraightLinePage
 {
     Q_OBJECT
 public:
     explicit horizLineProperty(QWidget* parent = nullptr);
 
-    // Binds the element (null, or a seal this page does not edit, binds nothing) and fills.
-    void reFresh(CSealBase* seal);
-
     void saveInitValue() override;
     void pageSheZhiFinish() override;
-    void forgetBinding() override;
-
-public slots:
-    void OnChangeLineWidth(double dWidth);
-    void OnChangeLong(double dLong);
-    void OnChangeXoffset(double xoffset);
-    void OnChangeYoffset(double yoffset);
 
 private:
-    void initConnect();
-    void edited();
+    CSealBase* lineOf(CSealBase* seal) const override { return dynamic_cast<CShuiPXSeal*>(seal); }
+    void lineEdited(bool) override { bLineChanged = true; }
+    CShuiPXSeal* line() const { return static_cast<CShuiPXSeal*>(pLine); }
 
-    CentreRows centre;
-    PropertyTitle lineTitle;
-    MyQLabel lineWidthLabel, longLabel;
-    MyDoubleSpinBox lineWidthSpin, longSpin;
-
-    CShuiPXSeal* pShuiPXSeal = nullptr;
     CShuiPXSeal oldShuiPXSeal;
     bool bLineChanged = false;
 };
