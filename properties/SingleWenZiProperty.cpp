@@ -28,37 +28,24 @@ void showRow(QWidget& caption, QWidget& control, bool shown)
 
 } // namespace
 
-SingleWenZiProperty::SingleWenZiProperty(QWidget* parent) : PropertyBase(parent)
+SingleWenZiProperty::SingleWenZiProperty(QWidget* parent) : TextPage(parent)
 {
     auto* layout = new QVBoxLayout(this);
     centre.addTo(layout);
     addSection(layout, contentTitle, "文字内容");
-    fontCombo.setEditable(false);
     addRow(layout, fontLabel, "字体：", fontCombo);
     textEdit.setStyleSheet(QStringLiteral("color:red"));
     textEdit.setFixedHeight(40);
     layout->addWidget(&textEdit);
-    addSection(layout, sizeTitle, "文字尺寸[mm]");
-    addRow(layout, widthLabel, "宽  度：", widthSpin);
-    addRow(layout, heightLabel, "高  度：", heightSpin);
-    addRow(layout, ziWidthLabel, "字  宽：", ziWidthSpin);
-    addRow(layout, ziHeightLabel, "字  高：", ziHeightSpin);
-    addSection(layout, extraTitle, "增补属性[mm/度]");
-    addRow(layout, penWidthLabel, "笔画加粗：", penWidthSpin);
-    angleSpin.setRange(-9999, 360);
-    addRow(layout, angleLabel, "环绕角度：", angleSpin);
+    addSizeSection(layout);
+    addExtraSection(layout);
     addRow(layout, rowNumLabel, "行列数：", rowNumSpin);
     addRow(layout, qinJiaoLabel, "倾斜角度：", qinJiaoSpin);
-    hollowCheck.setText(QStringLiteral("空心字"));
-    xieTiCheck.setText(QStringLiteral("斜体字"));
     addPair(layout, hollowCheck, xieTiCheck);
-    xiPenWidthCheck.setText(QStringLiteral("瘦笔划"));
-    layout->addWidget(&xiPenWidthCheck);
-    artAtTopCheck.setText(QStringLiteral("弧顶朝上(下)"));
+    layout->addWidget(&xiPenCheck);
     layout->addWidget(&artAtTopCheck);
     hengPaiCheck.setText(QStringLiteral("横向(纵向)排版"));
     layout->addWidget(&hengPaiCheck);
-    leftToRightCheck.setText(QStringLiteral("左右(右左)排版"));
     layout->addWidget(&leftToRightCheck);
     addInkTextureSection(layout);
     showRowsOf(SEAL_SHUPWENZI);
@@ -69,22 +56,12 @@ void SingleWenZiProperty::initConnect()
 {
     connect(&centre.xSpin, &QDoubleSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangeXoffset);
     connect(&centre.ySpin, &QDoubleSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangeYoffset);
-    connect(&fontCombo, &QFontComboBox::currentFontChanged, this, &SingleWenZiProperty::OnChangeFont);
     connect(&textEdit, &QLineEdit::textChanged, this, &SingleWenZiProperty::OnChangeStr);
-    connect(&widthSpin, &QDoubleSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangeWidth);
-    connect(&heightSpin, &QDoubleSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangeHeight);
-    connect(&ziWidthSpin, &QDoubleSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangeZiWidth);
-    connect(&ziHeightSpin, &QDoubleSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangeZiHeight);
-    connect(&penWidthSpin, &QDoubleSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangePenWidth);
     connect(&angleSpin, &QSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangeAngle);
     connect(&rowNumSpin, &QSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangeRowNum);
     connect(&qinJiaoSpin, &QSpinBox::valueChanged, this, &SingleWenZiProperty::OnChangeQinJiao);
-    connect(&hollowCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnHollow);
-    connect(&xieTiCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnXieTi);
-    connect(&xiPenWidthCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnXiPenWidth);
     connect(&artAtTopCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnArtAtTop);
     connect(&hengPaiCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnHengPai);
-    connect(&leftToRightCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnLetToRight);
 }
 
 void SingleWenZiProperty::showRowsOf(int sealType)
@@ -114,32 +91,17 @@ void SingleWenZiProperty::reFresh(CSealBase* seal)
         return;
     Filling guard(this);
     const CWenZi& t = *pWenZi;
-    show(&fontCombo, t.font);
+    showText(t);
     if (textEdit.text() != t.text)
         textEdit.setText(t.text);
-    show(&widthSpin, t.dWidth);
-    show(&heightSpin, t.dHeight);
-    show(&ziWidthSpin, t.dZiWidth);
-    show(&ziHeightSpin, t.dZiHeight);
     const QPointF c = seal->GetCenterPt();
     show(&centre.xSpin, c.x());
     show(&centre.ySpin, c.y());
-    show(&penWidthSpin, t.iPenWidth / 100.0);
     show(&angleSpin, wholeDegrees(t.dAngle, angleSpin));
     show(&rowNumSpin, t.iRowNum);
     show(&qinJiaoSpin, wholeDegrees(t.dAngle, qinJiaoSpin));
-    show(&hollowCheck, t.bHollow);
-    show(&xieTiCheck, t.bXieTi);
-    show(&xiPenWidthCheck, t.bXiPenWidth);
     show(&artAtTopCheck, t.bArtAtTop);
-    show(&leftToRightCheck, t.bLeftToRight);
     show(&hengPaiCheck, t.bHengXiang);
-}
-
-void SingleWenZiProperty::forgetBinding()
-{
-    pWenZi = nullptr;
-    PropertyBase::forgetBinding();
 }
 
 void SingleWenZiProperty::saveInitValue()
@@ -164,18 +126,6 @@ void SingleWenZiProperty::pageSheZhiFinish()
         handRecord<CEditChangeSingleCenter>(element, oldCenter);
 }
 
-void SingleWenZiProperty::textEdited()
-{
-    editDone(pSeal);
-    bWenZiChanged = true;
-}
-
-void SingleWenZiProperty::layoutEdited()
-{
-    pWenZi->bPtArrValid = false;
-    textEdited();
-}
-
 void SingleWenZiProperty::OnChangeXoffset(double xoffset)
 {
     if (!canEdit(pWenZi))
@@ -194,49 +144,12 @@ void SingleWenZiProperty::OnChangeYoffset(double yoffset)
     bCenterChanged = true;
 }
 
-void SingleWenZiProperty::OnChangeFont(QFont font)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->font = font.family();
-    textEdited();
-}
-
 void SingleWenZiProperty::OnChangeStr(QString text)
 {
     if (!canEdit(pWenZi) || text == pWenZi->text)
         return;
     pWenZi->text = text;
-    layoutEdited();
-}
-
-void SingleWenZiProperty::OnChangeWidth(double dWidth)
-{
-    setField(&CWenZi::dWidth, dWidth, MovesGlyphs);
-}
-
-void SingleWenZiProperty::OnChangeHeight(double dHeight)
-{
-    setField(&CWenZi::dHeight, dHeight, MovesGlyphs);
-}
-
-void SingleWenZiProperty::OnChangeZiWidth(double dZiWidth)
-{
-    setField(&CWenZi::dZiWidth, dZiWidth, MovesGlyphs);
-}
-
-void SingleWenZiProperty::OnChangeZiHeight(double dZiHeight)
-{
-    setField(&CWenZi::dZiHeight, dZiHeight, MovesGlyphs);
-}
-
-void SingleWenZiProperty::OnChangePenWidth(double dWidth)
-{
-    if (!canEdit(pWenZi))
-        return;
-    // Hundredths of a millimetre, truncated: 0.29 is stored as 28 (0.29 * 100 is 28.999...).
-    pWenZi->iPenWidth = int(100 * dWidth);
-    textEdited();
+    textEdited(MovesGlyphs);
 }
 
 void SingleWenZiProperty::OnChangeAngle(int iAngle)
@@ -246,7 +159,7 @@ void SingleWenZiProperty::OnChangeAngle(int iAngle)
     if (!canEdit(pWenZi) || !boundIs(SEAL_HUANPWENZI) || !pWenZi->bHuanPai)
         return;
     pWenZi->dAngle = iAngle;
-    layoutEdited();
+    textEdited(MovesGlyphs);
 }
 
 void SingleWenZiProperty::OnChangeRowNum(int iNum)
@@ -261,22 +174,7 @@ void SingleWenZiProperty::OnChangeQinJiao(int iAngle)
         return;
     free->GetSealRect(); // the frame is the box as it is now, whose diagonal the refit keeps
     free->ChangeQinJ(iAngle);
-    textEdited();
-}
-
-void SingleWenZiProperty::OnHollow(bool bCheck)
-{
-    setField(&CWenZi::bHollow, bCheck, KeepsGlyphs);
-}
-
-void SingleWenZiProperty::OnXieTi(bool bCheck)
-{
-    setField(&CWenZi::bXieTi, bCheck, KeepsGlyphs);
-}
-
-void SingleWenZiProperty::OnXiPenWidth(bool bCheck)
-{
-    setField(&CWenZi::bXiPenWidth, bCheck, KeepsGlyphs);
+    textEdited(KeepsGlyphs);
 }
 
 void SingleWenZiProperty::OnArtAtTop(bool bCheck)
@@ -284,7 +182,7 @@ void SingleWenZiProperty::OnArtAtTop(bool bCheck)
     if (!canEdit(pWenZi) || !boundIs(SEAL_HUANPWENZI) || !pWenZi->bHuanPai)
         return;
     pWenZi->bArtAtTop = bCheck;
-    layoutEdited();
+    textEdited(MovesGlyphs);
 }
 
 void SingleWenZiProperty::OnHengPai(bool bCheck)
@@ -294,10 +192,5 @@ void SingleWenZiProperty::OnHengPai(bool bCheck)
         return;
     pWenZi->bHengXiang = bCheck;
     pWenZi->bHuanPai = false;
-    layoutEdited();
-}
-
-void SingleWenZiProperty::OnLetToRight(bool bCheck)
-{
-    setField(&CWenZi::bLeftToRight, bCheck, MovesGlyphs);
+    textEdited(MovesGlyphs);
 }

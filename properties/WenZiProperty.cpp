@@ -26,65 +26,42 @@ QString typedText(const QString& plain)
 
 }  // namespace
 
-WenZiProperty::WenZiProperty(QWidget* parent) : PropertyBase(parent)
+WenZiProperty::WenZiProperty(QWidget* parent) : TextPage(parent)
 {
     auto* layout = new QVBoxLayout(this);
 
     addSection(layout, contentTitle, "文字内容");
     fontLabel.setText(QStringLiteral("字体："));
-    fontCombo.setEditable(false);
     addPair(layout, fontLabel, fontCombo);
     textEdit.setStyleSheet(QStringLiteral("color:red"));
     textEdit.setFixedHeight(50);
     textEdit.setAcceptRichText(false);
     layout->addWidget(&textEdit);
-    addSection(layout, sizeTitle, "文字尺寸[mm]");
-    addRow(layout, widthLabel, "宽  度：", widthSpin);
-    addRow(layout, heightLabel, "高  度：", heightSpin);
-    addRow(layout, ziWidthLabel, "字  宽：", ziWidthSpin);
-    addRow(layout, ziHeightLabel, "字  高：", ziHeightSpin);
+    addSizeSection(layout);
     addSection(layout, offsetTitle, "偏离中心[mm]");
     addRow(layout, xLabel, "水平偏移：", xSpin);
     addRow(layout, yLabel, "垂直偏移：", ySpin);
-    addSection(layout, extraTitle, "增补属性[mm/度]");
-    addRow(layout, penLabel, "笔画加粗：", penSpin);
-    addRow(layout, angleLabel, "环绕角度：", angleSpin);
-    hollowCheck.setText(QStringLiteral("空心字"));
-    xieTiCheck.setText(QStringLiteral("斜体字"));
+    addExtraSection(layout);
     addPair(layout, hollowCheck, xieTiCheck);
-    xiPenCheck.setText(QStringLiteral("瘦笔划"));
     huanPaiCheck.setText(QStringLiteral("环排版"));
     addPair(layout, xiPenCheck, huanPaiCheck);
-    artAtTopCheck.setText(QStringLiteral("弧顶朝上(下)"));
     layout->addWidget(&artAtTopCheck);
-    leftToRightCheck.setText(QStringLiteral("左右(右左)排版"));
     layout->addWidget(&leftToRightCheck);
     layout->addStretch();
 
     for (MyDoubleSpinBox* box : {&widthSpin, &heightSpin, &ziWidthSpin, &ziHeightSpin, &penSpin})
         box->setMinimum(0);
-    angleSpin.setRange(-9999, 360);
     initConnect();
 }
 
 void WenZiProperty::initConnect()
 {
-    connect(&fontCombo, &QFontComboBox::currentFontChanged, this, &WenZiProperty::OnChangeFont);
     connect(&textEdit, &QTextEdit::textChanged, this, &WenZiProperty::OnChangeStr);
-    connect(&widthSpin, &QDoubleSpinBox::valueChanged, this, &WenZiProperty::OnChangeWidth);
-    connect(&heightSpin, &QDoubleSpinBox::valueChanged, this, &WenZiProperty::OnChangeHeight);
-    connect(&ziWidthSpin, &QDoubleSpinBox::valueChanged, this, &WenZiProperty::OnChangeZiWidth);
-    connect(&ziHeightSpin, &QDoubleSpinBox::valueChanged, this, &WenZiProperty::OnChangeZiHeight);
     connect(&xSpin, &QDoubleSpinBox::valueChanged, this, &WenZiProperty::OnChangeXoffset);
     connect(&ySpin, &QDoubleSpinBox::valueChanged, this, &WenZiProperty::OnChangeYoffset);
-    connect(&penSpin, &QDoubleSpinBox::valueChanged, this, &WenZiProperty::OnChangePenWidth);
     connect(&angleSpin, &QSpinBox::valueChanged, this, &WenZiProperty::OnChangeAngle);
-    connect(&hollowCheck, &QCheckBox::clicked, this, &WenZiProperty::OnHollow);
-    connect(&xieTiCheck, &QCheckBox::clicked, this, &WenZiProperty::OnXieTi);
-    connect(&xiPenCheck, &QCheckBox::clicked, this, &WenZiProperty::OnXiPenWidth);
     connect(&huanPaiCheck, &QCheckBox::clicked, this, &WenZiProperty::OnHuanPai);
     connect(&artAtTopCheck, &QCheckBox::clicked, this, &WenZiProperty::OnArtAtTop);
-    connect(&leftToRightCheck, &QCheckBox::clicked, this, &WenZiProperty::OnLetToRight);
 }
 
 void WenZiProperty::OnSelected(CWenZi* text)
@@ -93,21 +70,12 @@ void WenZiProperty::OnSelected(CWenZi* text)
     if (!text)
         return;
     Filling guard(this);
-    show(&fontCombo, text->font);
+    showText(*text);
     show(&textEdit, text->text);
-    show(&widthSpin, text->dWidth);
-    show(&heightSpin, text->dHeight);
-    show(&ziWidthSpin, text->dZiWidth);
-    show(&ziHeightSpin, text->dZiHeight);
     show(&xSpin, text->dXoffset);
     show(&ySpin, text->dYoffset);
-    show(&penSpin, text->iPenWidth / 100.0);
-    show(&hollowCheck, text->bHollow);
-    show(&xieTiCheck, text->bXieTi);
-    show(&xiPenCheck, text->bXiPenWidth);
     show(&huanPaiCheck, text->bHuanPai);
     show(&artAtTopCheck, text->bArtAtTop);
-    show(&leftToRightCheck, text->bLeftToRight);
     freshRingWenZiProperty();
 }
 
@@ -120,12 +88,6 @@ void WenZiProperty::reFresh(CSealBase* seal)
     angleLabel.setVisible(rows);
     angleSpin.setVisible(rows);
     huanPaiCheck.setVisible(rows);
-}
-
-void WenZiProperty::forgetBinding()
-{
-    pWenZi = nullptr;
-    PropertyBase::forgetBinding();
 }
 
 void WenZiProperty::freshRingWenZiProperty()
@@ -160,22 +122,6 @@ void WenZiProperty::pageSheZhiFinish()
         handRecord<CEditChangeWenZi>(text, oldWenZi);
 }
 
-void WenZiProperty::edited(bool clearsLayout)
-{
-    if (clearsLayout)
-        pWenZi->bPtArrValid = false;
-    editDone(pWenZi);
-    bWenZiChanged = true;
-}
-
-void WenZiProperty::OnChangeFont(QFont font)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->font = font.family();
-    edited(false);
-}
-
 void WenZiProperty::OnChangeStr()
 {
     if (!canEdit(pWenZi))
@@ -184,39 +130,7 @@ void WenZiProperty::OnChangeStr()
     if (text == pWenZi->text)
         return;
     pWenZi->text = text;
-    edited(true);
-}
-
-void WenZiProperty::OnChangeWidth(double dWidth)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->dWidth = dWidth;
-    edited(true);
-}
-
-void WenZiProperty::OnChangeHeight(double dHeight)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->dHeight = dHeight;
-    edited(true);
-}
-
-void WenZiProperty::OnChangeZiWidth(double dZiWidth)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->dZiWidth = dZiWidth;
-    edited(true);
-}
-
-void WenZiProperty::OnChangeZiHeight(double dZiHeight)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->dZiHeight = dZiHeight;
-    edited(true);
+    textEdited(MovesGlyphs);
 }
 
 void WenZiProperty::OnChangeXoffset(double xoffset)
@@ -224,7 +138,7 @@ void WenZiProperty::OnChangeXoffset(double xoffset)
     if (!canEdit(pWenZi))
         return;
     pWenZi->dXoffset = xoffset;
-    edited(true);
+    textEdited(MovesGlyphs);
 }
 
 void WenZiProperty::OnChangeYoffset(double yoffset)
@@ -232,16 +146,7 @@ void WenZiProperty::OnChangeYoffset(double yoffset)
     if (!canEdit(pWenZi))
         return;
     pWenZi->dYoffset = yoffset;
-    edited(true);
-}
-
-void WenZiProperty::OnChangePenWidth(double dWidth)
-{
-    if (!canEdit(pWenZi))
-        return;
-    // Hundredths of a millimetre, truncated: 0.29 is stored as 28 (0.29 * 100 is 28.999...).
-    pWenZi->iPenWidth = int(dWidth * 100);
-    edited(false);
+    textEdited(MovesGlyphs);
 }
 
 void WenZiProperty::OnChangeAngle(int iAngle)
@@ -252,31 +157,7 @@ void WenZiProperty::OnChangeAngle(int iAngle)
         pWenZi->dAngle = iAngle;
     else
         pWenZi->iRowNum = iAngle;
-    edited(true);
-}
-
-void WenZiProperty::OnHollow(bool bCheck)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->bHollow = bCheck;
-    edited(false);
-}
-
-void WenZiProperty::OnXieTi(bool bCheck)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->bXieTi = bCheck;
-    edited(false);
-}
-
-void WenZiProperty::OnXiPenWidth(bool bCheck)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->bXiPenWidth = bCheck;
-    edited(false);
+    textEdited(MovesGlyphs);
 }
 
 void WenZiProperty::OnHuanPai(bool bCheck)
@@ -284,7 +165,7 @@ void WenZiProperty::OnHuanPai(bool bCheck)
     if (!canEdit(pWenZi))
         return;
     pWenZi->bHuanPai = bCheck;
-    edited(true);
+    textEdited(MovesGlyphs);
     freshRingWenZiProperty();
 }
 
@@ -296,14 +177,6 @@ void WenZiProperty::OnArtAtTop(bool bCheck)
         pWenZi->bArtAtTop = bCheck;
     else
         pWenZi->bHengXiang = bCheck;
-    edited(true);
+    textEdited(MovesGlyphs);
     freshRingWenZiProperty();
-}
-
-void WenZiProperty::OnLetToRight(bool bCheck)
-{
-    if (!canEdit(pWenZi))
-        return;
-    pWenZi->bLeftToRight = bCheck;
-    edited(true);
 }
