@@ -4,27 +4,23 @@
 
 #include "document/CEditHuLine.h"
 
-HuLinePropertye::HuLinePropertye(QWidget* parent) : PropertyBase(parent)
+HuLinePropertye::HuLinePropertye(QWidget* parent) : ElementPage(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    centre.addTo(layout);
-    addSection(layout, arcTitle, "弧线属性[mm]");
-    addRow(layout, lineWidthLabel, "线宽：", lineWidthSpin);
-    addRow(layout, widthLabel, "宽度：", widthSpin);
-    addRow(layout, heightLabel, "高度：", heightSpin);
-    addRow(layout, startLabel, "起始角度：", startSpin);
-    addRow(layout, endLabel, "终止角度：", endSpin);
-    addSection(layout, extraTitle, "增补属性[mm]");
+    addSection(rows, arcTitle, "弧线属性[mm]");
+    addRow(rows, lineWidthLabel, "线宽：", lineWidthSpin);
+    addRow(rows, widthLabel, "宽度：", widthSpin);
+    addRow(rows, heightLabel, "高度：", heightSpin);
+    addRow(rows, startLabel, "起始角度：", startSpin);
+    addRow(rows, endLabel, "终止角度：", endSpin);
+    addSection(rows, extraTitle, "增补属性[mm]");
     sectorCheck.setText(QStringLiteral("弧线闭合成扇形"));
-    layout->addWidget(&sectorCheck);
-    addInkTextureSection(layout);
+    rows->addWidget(&sectorCheck);
+    addInkTextureSection(rows);
     initConnect();
 }
 
 void HuLinePropertye::initConnect()
 {
-    connect(&centre.xSpin, &QDoubleSpinBox::valueChanged, this, &HuLinePropertye::OnChangeCentX);
-    connect(&centre.ySpin, &QDoubleSpinBox::valueChanged, this, &HuLinePropertye::OnChangeCentY);
     connect(&lineWidthSpin, &QDoubleSpinBox::valueChanged, this, &HuLinePropertye::OnChangeLineWidth);
     connect(&widthSpin, &QDoubleSpinBox::valueChanged, this, &HuLinePropertye::OnChangeWidth);
     connect(&heightSpin, &QDoubleSpinBox::valueChanged, this, &HuLinePropertye::OnChangeHeight);
@@ -33,111 +29,86 @@ void HuLinePropertye::initConnect()
     connect(&sectorCheck, &QCheckBox::clicked, this, &HuLinePropertye::OnSector);
 }
 
-void HuLinePropertye::reFresh(CSealBase* seal)
+void HuLinePropertye::showElement()
 {
-    PropertyBase::reFresh(seal);
-    pHuXSeal = dynamic_cast<CHuXSeal*>(seal);
-    if (!pHuXSeal)
-        return;
-    Filling guard(this);
-    const QPointF c = pHuXSeal->GetCenterPt();
-    show(&centre.xSpin, c.x());
-    show(&centre.ySpin, c.y());
-    const CKuang& box = pHuXSeal->mainKuang;
+    const CKuang& box = arc()->mainKuang;
     show(&lineWidthSpin, box.dLineWidth);
     show(&widthSpin, box.dWidth);
     show(&heightSpin, box.dHeight);
-    show(&startSpin, pHuXSeal->iStartJiao);
-    show(&endSpin, pHuXSeal->iEndJiao);
-    show(&sectorCheck, !pHuXSeal->bArc);
-}
-
-void HuLinePropertye::forgetBinding()
-{
-    pHuXSeal = nullptr;
-    PropertyBase::forgetBinding();
+    show(&startSpin, arc()->iStartJiao);
+    show(&endSpin, arc()->iEndJiao);
+    show(&sectorCheck, !arc()->bArc);
 }
 
 void HuLinePropertye::saveInitValue()
 {
     bHuLineChanged = false;
-    if (pHuXSeal)
-        oldHuXSeal = *pHuXSeal;
+    if (arc())
+        oldHuXSeal = *arc();
 }
 
 void HuLinePropertye::pageSheZhiFinish()
 {
-    if (CHuXSeal* arc = pHuXSeal; arc && bHuLineChanged)
-        handRecord<CEditHuLine>(arc, oldHuXSeal);
+    if (CHuXSeal* bound = arc(); bound && bHuLineChanged)
+        handRecord<CEditHuLine>(bound, oldHuXSeal);
 }
 
-void HuLinePropertye::edited()
-{
-    editDone(pHuXSeal);
-    bHuLineChanged = true;
-}
-
+// The arc's own names for the centre boxes' edits.
 void HuLinePropertye::OnChangeCentX(double x)
 {
-    if (!canEdit(pHuXSeal))
-        return;
-    setCentreX(pHuXSeal, x);
-    edited();
+    OnChangeXoffset(x);
 }
 
 void HuLinePropertye::OnChangeCentY(double y)
 {
-    if (!canEdit(pHuXSeal))
-        return;
-    setCentreY(pHuXSeal, y);
-    edited();
+    OnChangeYoffset(y);
 }
 
 void HuLinePropertye::OnChangeLineWidth(double dWidth)
 {
-    if (!canEdit(pHuXSeal))
+    if (!canEdit(arc()))
         return;
-    pHuXSeal->mainKuang.dLineWidth = dWidth;
+    arc()->mainKuang.dLineWidth = dWidth;
     edited();
 }
 
 void HuLinePropertye::OnChangeWidth(double dWidth)
 {
-    if (!canEdit(pHuXSeal))
+    if (!canEdit(arc()))
         return;
-    pHuXSeal->mainKuang.dWidth = dWidth;
+    arc()->mainKuang.dWidth = dWidth;
     edited();
 }
 
 void HuLinePropertye::OnChangeHeight(double dHeight)
 {
-    if (!canEdit(pHuXSeal))
+    if (!canEdit(arc()))
         return;
-    pHuXSeal->mainKuang.dHeight = dHeight;
+    arc()->mainKuang.dHeight = dHeight;
     edited();
 }
 
 void HuLinePropertye::OnChangeStartJiao(int iAngle)
 {
-    if (!canEdit(pHuXSeal))
+    if (!canEdit(arc()))
         return;
-    pHuXSeal->SetStartJiao(iAngle);
+    arc()->SetStartJiao(iAngle);
     edited();
 }
 
 void HuLinePropertye::OnChangeEndJiao(int iAngle)
 {
-    if (!canEdit(pHuXSeal))
+    if (!canEdit(arc()))
         return;
-    pHuXSeal->SetEndJiao(iAngle);
+    arc()->SetEndJiao(iAngle);
     edited();
 }
 
 void HuLinePropertye::OnSector(bool bSector)
 {
-    if (!canEdit(pHuXSeal))
+    if (!canEdit(arc()))
         return;
     // Checked closes the arc into a sector.
-    pHuXSeal->SetArc(!bSector);
+    arc()->SetArc(!bSector);
     edited();
 }

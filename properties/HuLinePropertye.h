@@ -4,23 +4,18 @@
 
 #include "elements/CHuXSeal.h"
 #include "properties/MySpinBox.h"
-#include "properties/CentreRows.h"
-#include "properties/PropertyBase.h"
+#include "properties/ElementPage.h"
 
 // The arc page: the arc's centre, line width, box, start and end angles and whether it is closed
 // into a sector, then the ink-texture section. A stay is one undo step.
-class HuLinePropertye : public PropertyBase
+class HuLinePropertye : public ElementPage
 {
     Q_OBJECT
 public:
     explicit HuLinePropertye(QWidget* parent = nullptr);
 
-    // Binds the element (null, or a seal this page does not edit, binds nothing) and fills.
-    void reFresh(CSealBase* seal);
-
     void saveInitValue() override;
     void pageSheZhiFinish() override;
-    void forgetBinding() override;
 
 public slots:
     void OnChangeCentX(double x);
@@ -34,16 +29,17 @@ public slots:
 
 private:
     void initConnect();
-    void edited();
+    CSealBase* elementOf(CSealBase* seal) const override { return dynamic_cast<CHuXSeal*>(seal); }
+    void showElement() override;
+    void elementEdited(bool) override { bHuLineChanged = true; }
+    CHuXSeal* arc() const { return element<CHuXSeal>(); }
 
-    CentreRows centre;
     PropertyTitle arcTitle, extraTitle;
     MyQLabel lineWidthLabel, widthLabel, heightLabel, startLabel, endLabel;
     MyDoubleSpinBox lineWidthSpin, widthSpin, heightSpin;
     MySpinBox startSpin, endSpin;
     QCheckBox sectorCheck;
 
-    CHuXSeal* pHuXSeal = nullptr;
     CHuXSeal oldHuXSeal;
     bool bHuLineChanged = false;
 };

@@ -4,117 +4,77 @@
 
 #include "document/CEditRenYiLine.h"
 
-RenYiLineProperty::RenYiLineProperty(QWidget* parent) : PropertyBase(parent)
+RenYiLineProperty::RenYiLineProperty(QWidget* parent) : ElementPage(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    centre.addTo(layout);
-    addSection(layout, lineTitle, "直线属性[mm]");
-    addRow(layout, lineWidthLabel, "线    宽：", lineWidthSpin);
-    addRow(layout, widthLabel, "宽   度：", widthSpin);
-    addRow(layout, heightLabel, "高   度：", heightSpin);
-    addRow(layout, qinJiaoLabel, "倾   角：", qinJiaoSpin);
-    addInkTextureSection(layout);
+    addSection(rows, lineTitle, "直线属性[mm]");
+    addRow(rows, lineWidthLabel, "线    宽：", lineWidthSpin);
+    addRow(rows, widthLabel, "宽   度：", widthSpin);
+    addRow(rows, heightLabel, "高   度：", heightSpin);
+    addRow(rows, qinJiaoLabel, "倾   角：", qinJiaoSpin);
+    addInkTextureSection(rows);
     initConnect();
 }
 
 void RenYiLineProperty::initConnect()
 {
-    connect(&centre.xSpin, &QDoubleSpinBox::valueChanged, this, &RenYiLineProperty::OnChangeXoffset);
-    connect(&centre.ySpin, &QDoubleSpinBox::valueChanged, this, &RenYiLineProperty::OnChangeYoffset);
     connect(&lineWidthSpin, &QDoubleSpinBox::valueChanged, this, &RenYiLineProperty::OnChangeLineWidth);
     connect(&widthSpin, &QDoubleSpinBox::valueChanged, this, &RenYiLineProperty::OnChangeWidth);
     connect(&heightSpin, &QDoubleSpinBox::valueChanged, this, &RenYiLineProperty::OnChangeHeight);
     connect(&qinJiaoSpin, &QSpinBox::valueChanged, this, &RenYiLineProperty::OnChangeQinJiao);
 }
 
-void RenYiLineProperty::reFresh(CSealBase* seal)
+void RenYiLineProperty::showElement()
 {
-    PropertyBase::reFresh(seal);
-    pRenYXSeal = dynamic_cast<CRenYXSeal*>(seal);
-    if (!pRenYXSeal)
-        return;
-    Filling guard(this);
-    const QPointF c = pRenYXSeal->GetCenterPt();
-    show(&centre.xSpin, c.x());
-    show(&centre.ySpin, c.y());
-    const CKuang& box = pRenYXSeal->mainKuang;
+    const CKuang& box = line()->mainKuang;
     show(&lineWidthSpin, box.dLineWidth);
     show(&widthSpin, box.dWidth);
     show(&heightSpin, box.dHeight);
-    show(&qinJiaoSpin, pRenYXSeal->GetQinJ());
-}
-
-void RenYiLineProperty::forgetBinding()
-{
-    pRenYXSeal = nullptr;
-    PropertyBase::forgetBinding();
+    show(&qinJiaoSpin, line()->GetQinJ());
 }
 
 void RenYiLineProperty::saveInitValue()
 {
     bLineChanged = false;
-    if (pRenYXSeal)
-        oldRenYXSeal = *pRenYXSeal;
+    if (line())
+        oldRenYXSeal = *line();
 }
 
 void RenYiLineProperty::pageSheZhiFinish()
 {
-    if (CRenYXSeal* line = pRenYXSeal; line && bLineChanged)
-        handRecord<CEditRenYiLine>(line, oldRenYXSeal);
-}
-
-void RenYiLineProperty::edited()
-{
-    editDone(pRenYXSeal);
-    bLineChanged = true;
-}
-
-void RenYiLineProperty::OnChangeXoffset(double xOffset)
-{
-    if (!canEdit(pRenYXSeal))
-        return;
-    setCentreX(pRenYXSeal, xOffset);
-    edited();
-}
-
-void RenYiLineProperty::OnChangeYoffset(double yOffset)
-{
-    if (!canEdit(pRenYXSeal))
-        return;
-    setCentreY(pRenYXSeal, yOffset);
-    edited();
+    if (CRenYXSeal* bound = line(); bound && bLineChanged)
+        handRecord<CEditRenYiLine>(bound, oldRenYXSeal);
 }
 
 void RenYiLineProperty::OnChangeLineWidth(double dWidth)
 {
-    if (!canEdit(pRenYXSeal))
+    if (!canEdit(line()))
         return;
-    pRenYXSeal->mainKuang.dLineWidth = dWidth;
+    line()->mainKuang.dLineWidth = dWidth;
     edited();
 }
 
 void RenYiLineProperty::OnChangeWidth(double dWidth)
 {
-    if (!canEdit(pRenYXSeal))
+    if (!canEdit(line()))
         return;
-    pRenYXSeal->mainKuang.dWidth = dWidth;
-    pRenYXSeal->QinJFromFrame();
+    line()->mainKuang.dWidth = dWidth;
+    line()->QinJFromFrame();
     edited();
 }
 
 void RenYiLineProperty::OnChangeHeight(double dHeight)
 {
-    if (!canEdit(pRenYXSeal))
+    if (!canEdit(line()))
         return;
-    pRenYXSeal->mainKuang.dHeight = dHeight;
-    pRenYXSeal->QinJFromFrame();
+    line()->mainKuang.dHeight = dHeight;
+    line()->QinJFromFrame();
     edited();
 }
 
 void RenYiLineProperty::OnChangeQinJiao(int iAngle)
 {
-    if (!canEdit(pRenYXSeal))
+    if (!canEdit(line()))
         return;
-    pRenYXSeal->ChangeQinJ(iAngle);
+    line()->ChangeQinJ(iAngle);
     edited();
 }

@@ -2,28 +2,21 @@
 
 #include "elements/CRenYXSeal.h"
 #include "properties/MySpinBox.h"
-#include "properties/CentreRows.h"
-#include "properties/PropertyBase.h"
+#include "properties/ElementPage.h"
 
 // The oblique-line page: the line's centre, width, box and inclination, then the ink-texture
 // section. A new inclination refits the box around the line's length; a new width or height
 // lets the inclination follow the box. A stay is one undo step, the position included.
-class RenYiLineProperty : public PropertyBase
+class RenYiLineProperty : public ElementPage
 {
     Q_OBJECT
 public:
     explicit RenYiLineProperty(QWidget* parent = nullptr);
 
-    // Binds the element (null, or a seal this page does not edit, binds nothing) and fills.
-    void reFresh(CSealBase* seal);
-
     void saveInitValue() override;
     void pageSheZhiFinish() override;
-    void forgetBinding() override;
 
 public slots:
-    void OnChangeXoffset(double xOffset);
-    void OnChangeYoffset(double yOffset);
     void OnChangeLineWidth(double dWidth);
     void OnChangeWidth(double dWidth);
     void OnChangeHeight(double dHeight);
@@ -31,15 +24,16 @@ public slots:
 
 private:
     void initConnect();
-    void edited();
+    CSealBase* elementOf(CSealBase* seal) const override { return dynamic_cast<CRenYXSeal*>(seal); }
+    void showElement() override;
+    void elementEdited(bool) override { bLineChanged = true; }
+    CRenYXSeal* line() const { return element<CRenYXSeal>(); }
 
-    CentreRows centre;
     PropertyTitle lineTitle;
     MyQLabel lineWidthLabel, widthLabel, heightLabel, qinJiaoLabel;
     MyDoubleSpinBox lineWidthSpin, widthSpin, heightSpin;
     MySpinBox qinJiaoSpin;
 
-    CRenYXSeal* pRenYXSeal = nullptr;
     CRenYXSeal oldRenYXSeal;
     bool bLineChanged = false;
 };

@@ -6,27 +6,23 @@
 #include "document/CEditChangeStarSeal.h"
 #include "elements/IconElement.h"
 
-StarPropertye::StarPropertye(QWidget* parent) : PropertyBase(parent)
+StarPropertye::StarPropertye(QWidget* parent) : ElementPage(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    centre.addTo(layout);
-    addSection(layout, sizeTitle, "图符尺寸[mm]");
-    addRow(layout, lineWidthLabel, "线    宽：", lineWidthSpin);
-    addRow(layout, widthLabel, "宽   度：", widthSpin);
-    addRow(layout, heightLabel, "高   度：", heightSpin);
-    addSection(layout, wenXianTitle, "图符纹线[mm/条]");
-    addRow(layout, wenXianWidthLabel, "线    宽：", wenXianWidthSpin);
-    addRow(layout, wenXianNumLabel, "条   数：", wenXianNumSpin);
+    addSection(rows, sizeTitle, "图符尺寸[mm]");
+    addRow(rows, lineWidthLabel, "线    宽：", lineWidthSpin);
+    addRow(rows, widthLabel, "宽   度：", widthSpin);
+    addRow(rows, heightLabel, "高   度：", heightSpin);
+    addSection(rows, wenXianTitle, "图符纹线[mm/条]");
+    addRow(rows, wenXianWidthLabel, "线    宽：", wenXianWidthSpin);
+    addRow(rows, wenXianNumLabel, "条   数：", wenXianNumSpin);
     zhiXianCheck.setText(QStringLiteral("直线(贝塞尔曲线)"));
-    layout->addWidget(&zhiXianCheck);
-    addInkTextureSection(layout);
+    rows->addWidget(&zhiXianCheck);
+    addInkTextureSection(rows);
     initConnect();
 }
 
 void StarPropertye::initConnect()
 {
-    connect(&centre.xSpin, &QDoubleSpinBox::valueChanged, this, &StarPropertye::OnChangeXoffset);
-    connect(&centre.ySpin, &QDoubleSpinBox::valueChanged, this, &StarPropertye::OnChangeYoffset);
     connect(&lineWidthSpin, &QDoubleSpinBox::valueChanged, this, &StarPropertye::OnChangeIconLineWidth);
     connect(&widthSpin, &QDoubleSpinBox::valueChanged, this, &StarPropertye::OnChangeWidth);
     connect(&heightSpin, &QDoubleSpinBox::valueChanged, this, &StarPropertye::OnChangeHeight);
@@ -35,119 +31,83 @@ void StarPropertye::initConnect()
     connect(&zhiXianCheck, &QCheckBox::clicked, this, &StarPropertye::OnZhiXian);
 }
 
-void StarPropertye::reFresh(CSealBase* seal)
+void StarPropertye::showElement()
 {
-    PropertyBase::reFresh(seal);
-    pStarXSeal = dynamic_cast<CStarXSeal*>(seal);
-    if (!pStarXSeal)
-        return;
-    Filling guard(this);
-    const QPointF c = pStarXSeal->GetCenterPt();
-    show(&centre.xSpin, c.x());
-    show(&centre.ySpin, c.y());
-    const CIcon& star = pStarXSeal->sealIcon;
-    show(&lineWidthSpin, star.dLineWidth);
-    show(&widthSpin, star.dWidth);
-    show(&heightSpin, star.dHeight);
-    show(&wenXianWidthSpin, star.dWenXianWidth);
-    show(&wenXianNumSpin, star.iWenXianNum);
-    show(&zhiXianCheck, star.bWenXianZhiXian);
-}
-
-void StarPropertye::forgetBinding()
-{
-    pStarXSeal = nullptr;
-    PropertyBase::forgetBinding();
+    const CIcon& icon = star()->sealIcon;
+    show(&lineWidthSpin, icon.dLineWidth);
+    show(&widthSpin, icon.dWidth);
+    show(&heightSpin, icon.dHeight);
+    show(&wenXianWidthSpin, icon.dWenXianWidth);
+    show(&wenXianNumSpin, icon.iWenXianNum);
+    show(&zhiXianCheck, icon.bWenXianZhiXian);
 }
 
 void StarPropertye::saveInitValue()
 {
     bStarChanged = bCenterChanged = false;
-    if (!pStarXSeal)
+    if (!star())
         return;
-    oldCenter = pStarXSeal->GetCenterPt();
-    oldStarXSeal = *pStarXSeal;
+    oldCenter = star()->GetCenterPt();
+    oldStarXSeal = *star();
 }
 
 void StarPropertye::pageSheZhiFinish()
 {
     // Each record handed over refreshes the dialog, which rebinds this page.
-    CStarXSeal* star = pStarXSeal;
-    if (!star)
+    CStarXSeal* bound = star();
+    if (!bound)
         return;
     if (bStarChanged)
-        handRecord<CEditChangeStarSeal>(star, oldStarXSeal);
+        handRecord<CEditChangeStarSeal>(bound, oldStarXSeal);
     if (bCenterChanged)
-        handRecord<CEditChangeSingleCenter>(star, oldCenter);
-}
-
-void StarPropertye::edited(bool& flag)
-{
-    editDone(pStarXSeal);
-    flag = true;
-}
-
-void StarPropertye::OnChangeXoffset(double xOffset)
-{
-    if (!canEdit(pStarXSeal))
-        return;
-    setCentreX(pStarXSeal, xOffset);
-    edited(bCenterChanged);
-}
-
-void StarPropertye::OnChangeYoffset(double yOffset)
-{
-    if (!canEdit(pStarXSeal))
-        return;
-    setCentreY(pStarXSeal, yOffset);
-    edited(bCenterChanged);
+        handRecord<CEditChangeSingleCenter>(bound, oldCenter);
 }
 
 void StarPropertye::OnChangeIconLineWidth(double dWidth)
 {
-    if (!canEdit(pStarXSeal))
+    if (!canEdit(star()))
         return;
     // Drawn on a yin star: above 0.02 mm a white outline, below it a white star.
-    pStarXSeal->sealIcon.dLineWidth = dWidth;
-    edited(bStarChanged);
+    star()->sealIcon.dLineWidth = dWidth;
+    edited();
 }
 
 void StarPropertye::OnChangeWidth(double dWidth)
 {
-    if (!canEdit(pStarXSeal))
+    if (!canEdit(star()))
         return;
-    setIconElementSize(*pStarXSeal, dWidth, pStarXSeal->sealIcon.dHeight);
-    edited(bStarChanged);
+    setIconElementSize(*star(), dWidth, star()->sealIcon.dHeight);
+    edited();
 }
 
 void StarPropertye::OnChangeHeight(double dHeight)
 {
-    if (!canEdit(pStarXSeal))
+    if (!canEdit(star()))
         return;
-    setIconElementSize(*pStarXSeal, pStarXSeal->sealIcon.dWidth, dHeight);
-    edited(bStarChanged);
+    setIconElementSize(*star(), star()->sealIcon.dWidth, dHeight);
+    edited();
 }
 
 void StarPropertye::OnChangeWenXianLineWidth(double dWidth)
 {
-    if (!canEdit(pStarXSeal))
+    if (!canEdit(star()))
         return;
-    pStarXSeal->sealIcon.setWenXianWidth(dWidth);
-    edited(bStarChanged);
+    star()->sealIcon.setWenXianWidth(dWidth);
+    edited();
 }
 
 void StarPropertye::OnChangeWenXianNum(int iNum)
 {
-    if (!canEdit(pStarXSeal))
+    if (!canEdit(star()))
         return;
-    pStarXSeal->sealIcon.setWenXianNum(iNum);
-    edited(bStarChanged);
+    star()->sealIcon.setWenXianNum(iNum);
+    edited();
 }
 
 void StarPropertye::OnZhiXian(bool bZhiXian)
 {
-    if (!canEdit(pStarXSeal))
+    if (!canEdit(star()))
         return;
-    pStarXSeal->sealIcon.setWenXianZhiXian(bZhiXian);
-    edited(bStarChanged);
+    star()->sealIcon.setWenXianZhiXian(bZhiXian);
+    edited();
 }

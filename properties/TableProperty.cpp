@@ -5,26 +5,22 @@
 #include "document/CEditChangeSingleCenter.h"
 #include "document/CEditChangeTableSeal.h"
 
-TableProperty::TableProperty(QWidget* parent) : PropertyBase(parent)
+TableProperty::TableProperty(QWidget* parent) : ElementPage(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    centre.addTo(layout);
-    addSection(layout, tableTitle, "表格属性[mm]");
-    addRow(layout, waiLabel, "外框线宽：", waiSpin);
-    addRow(layout, neiLabel, "分隔线宽：", neiSpin);
-    addRow(layout, widthLabel, "表格宽度：", widthSpin);
-    addRow(layout, heightLabel, "表格高度：", heightSpin);
-    addSection(layout, countTitle, "表格行列数");
-    addRow(layout, colLabel, "表格列数：", colSpin);
-    addRow(layout, rowLabel, "表格行数：", rowSpin);
-    addInkTextureSection(layout);
+    addSection(rows, tableTitle, "表格属性[mm]");
+    addRow(rows, waiLabel, "外框线宽：", waiSpin);
+    addRow(rows, neiLabel, "分隔线宽：", neiSpin);
+    addRow(rows, widthLabel, "表格宽度：", widthSpin);
+    addRow(rows, heightLabel, "表格高度：", heightSpin);
+    addSection(rows, countTitle, "表格行列数");
+    addRow(rows, colLabel, "表格列数：", colSpin);
+    addRow(rows, rowLabel, "表格行数：", rowSpin);
+    addInkTextureSection(rows);
     initConnect();
 }
 
 void TableProperty::initConnect()
 {
-    connect(&centre.xSpin, &QDoubleSpinBox::valueChanged, this, &TableProperty::OnChangeXoffset);
-    connect(&centre.ySpin, &QDoubleSpinBox::valueChanged, this, &TableProperty::OnChangeYoffset);
     connect(&waiSpin, &QDoubleSpinBox::valueChanged, this, &TableProperty::OnChangeWaiLineWidth);
     connect(&neiSpin, &QDoubleSpinBox::valueChanged, this, &TableProperty::OnChangeNeiLineWidth);
     connect(&widthSpin, &QDoubleSpinBox::valueChanged, this, &TableProperty::OnChangeWidth);
@@ -33,122 +29,86 @@ void TableProperty::initConnect()
     connect(&rowSpin, &QSpinBox::valueChanged, this, &TableProperty::OnChangeRowNum);
 }
 
-void TableProperty::reFresh(CSealBase* seal)
-{
-    PropertyBase::reFresh(seal);
-    OnSelected(seal);
-}
-
 void TableProperty::OnSelected(CSealBase* seal)
 {
-    pTableSeal = dynamic_cast<CTableSeal*>(seal);
-    if (!pTableSeal)
-        return;
-    Filling guard(this);
-    const QPointF c = pTableSeal->GetCenterPt();
-    show(&centre.xSpin, c.x());
-    show(&centre.ySpin, c.y());
-    show(&waiSpin, pTableSeal->mainKuang.dLineWidth);
-    show(&neiSpin, pTableSeal->dNeiLineWidth);
-    show(&widthSpin, pTableSeal->mainKuang.dWidth);
-    show(&heightSpin, pTableSeal->mainKuang.dHeight);
-    show(&colSpin, pTableSeal->iColNum);
-    show(&rowSpin, pTableSeal->iRowNum);
+    bindElement(seal);
 }
 
-void TableProperty::forgetBinding()
+void TableProperty::showElement()
 {
-    pTableSeal = nullptr;
-    PropertyBase::forgetBinding();
+    show(&waiSpin, table()->mainKuang.dLineWidth);
+    show(&neiSpin, table()->dNeiLineWidth);
+    show(&widthSpin, table()->mainKuang.dWidth);
+    show(&heightSpin, table()->mainKuang.dHeight);
+    show(&colSpin, table()->iColNum);
+    show(&rowSpin, table()->iRowNum);
 }
 
 void TableProperty::saveInitValue()
 {
     bTableChanged = bCenterChanged = false;
-    if (!pTableSeal)
+    if (!table())
         return;
-    oldCenter = pTableSeal->GetCenterPt();
-    oldTableSeal = *pTableSeal;
+    oldCenter = table()->GetCenterPt();
+    oldTableSeal = *table();
 }
 
 void TableProperty::pageSheZhiFinish()
 {
     // Each record handed over refreshes the dialog, which rebinds this page.
-    CTableSeal* table = pTableSeal;
-    if (!table)
+    CTableSeal* bound = table();
+    if (!bound)
         return;
     if (bTableChanged)
-        handRecord<CEditChangeTableSeal>(table, oldTableSeal);
+        handRecord<CEditChangeTableSeal>(bound, oldTableSeal);
     if (bCenterChanged)
-        handRecord<CEditChangeSingleCenter>(table, oldCenter);
-}
-
-void TableProperty::edited(bool& flag)
-{
-    editDone(pTableSeal);
-    flag = true;
-}
-
-void TableProperty::OnChangeXoffset(double xOffset)
-{
-    if (!canEdit(pTableSeal))
-        return;
-    setCentreX(pTableSeal, xOffset);
-    edited(bCenterChanged);
-}
-
-void TableProperty::OnChangeYoffset(double yOffset)
-{
-    if (!canEdit(pTableSeal))
-        return;
-    setCentreY(pTableSeal, yOffset);
-    edited(bCenterChanged);
+        handRecord<CEditChangeSingleCenter>(bound, oldCenter);
 }
 
 void TableProperty::OnChangeWaiLineWidth(double dWidth)
 {
-    if (!canEdit(pTableSeal))
+    if (!canEdit(table()))
         return;
-    pTableSeal->SetWaiLineWidth(dWidth);
-    edited(bTableChanged);
+    table()->SetWaiLineWidth(dWidth);
+    edited();
 }
 
 void TableProperty::OnChangeNeiLineWidth(double dWidth)
 {
-    if (!canEdit(pTableSeal))
+    if (!canEdit(table()))
         return;
-    pTableSeal->SetNeiLineWidth(dWidth);
-    edited(bTableChanged);
+    table()->SetNeiLineWidth(dWidth);
+    edited();
 }
 
 void TableProperty::OnChangeWidth(double dWidth)
 {
-    if (!canEdit(pTableSeal))
+    if (!canEdit(table()))
         return;
-    pTableSeal->SetWidth(dWidth);
-    edited(bTableChanged);
+    table()->SetWidth(dWidth);
+    edited();
 }
 
 void TableProperty::OnChangeHeight(double dHeight)
 {
-    if (!canEdit(pTableSeal))
+    if (!canEdit(table()))
         return;
-    pTableSeal->SetHeight(dHeight);
-    edited(bTableChanged);
+    table()->SetHeight(dHeight);
+    edited();
 }
 
 void TableProperty::OnChangeColNum(int iColNum)
 {
-    if (!canEdit(pTableSeal))
+    if (!canEdit(table()))
         return;
-    pTableSeal->SetColNum(iColNum);
-    edited(bTableChanged);
+    table()->SetColNum(iColNum);
+    edited();
 }
 
 void TableProperty::OnChangeRowNum(int iRowNum)
 {
-    if (!canEdit(pTableSeal))
+    if (!canEdit(table()))
         return;
-    pTableSeal->SetRowNum(iRowNum);
-    edited(bTableChanged);
+    table()->SetRowNum(iRowNum);
+    edited();
 }

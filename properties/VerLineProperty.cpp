@@ -11,9 +11,9 @@ VerLineProperty::VerLineProperty(QWidget* parent)
 void VerLineProperty::saveInitValue()
 {
     bLineChanged = bCenterChanged = false;
-    if (!pLine)
+    if (!pElement)
         return;
-    oldCenter = pLine->GetCenterPt();
+    oldCenter = pElement->GetCenterPt();
     oldShuZXSeal = *line();
 }
 

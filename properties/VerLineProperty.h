@@ -17,9 +17,9 @@ public:
     void pageSheZhiFinish() override;
 
 private:
-    CSealBase* lineOf(CSealBase* seal) const override { return dynamic_cast<CShuZXSeal*>(seal); }
-    void lineEdited(bool centreMoved) override { (centreMoved ? bCenterChanged : bLineChanged) = true; }
-    CShuZXSeal* line() const { return static_cast<CShuZXSeal*>(pLine); }
+    CSealBase* elementOf(CSealBase* seal) const override { return dynamic_cast<CShuZXSeal*>(seal); }
+    void elementEdited(bool centreMoved) override { (centreMoved ? bCenterChanged : bLineChanged) = true; }
+    CShuZXSeal* line() const { return element<CShuZXSeal>(); }
 
     QPointF oldCenter;
     CShuZXSeal oldShuZXSeal;

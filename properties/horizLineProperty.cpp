@@ -10,7 +10,7 @@ horizLineProperty::horizLineProperty(QWidget* parent)
 void horizLineProperty::saveInitValue()
 {
     bLineChanged = false;
-    if (pLine)
+    if (pElement)
         oldShuiPXSeal = *line();
 }
 

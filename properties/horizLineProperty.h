@@ -15,9 +15,9 @@ public:
     void pageSheZhiFinish() override;
 
 private:
-    CSealBase* lineOf(CSealBase* seal) const override { return dynamic_cast<CShuiPXSeal*>(seal); }
-    void lineEdited(bool) override { bLineChanged = true; }
-    CShuiPXSeal* line() const { return static_cast<CShuiPXSeal*>(pLine); }
+    CSealBase* elementOf(CSealBase* seal) const override { return dynamic_cast<CShuiPXSeal*>(seal); }
+    void elementEdited(bool) override { bLineChanged = true; }
+    CShuiPXSeal* line() const { return element<CShuiPXSeal>(); }
 
     CShuiPXSeal oldShuiPXSeal;
     bool bLineChanged = false;
