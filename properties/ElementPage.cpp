@@ -14,11 +14,6 @@ ElementPage::ElementPage(QWidget* parent) : PropertyBase(parent), rows(new QVBox
 void ElementPage::reFresh(CSealBase* seal)
 {
     PropertyBase::reFresh(seal);
-    bindElement(seal);
-}
-
-void ElementPage::bindElement(CSealBase* seal)
-{
     pElement = elementOf(seal);
     if (!pElement)
         return;

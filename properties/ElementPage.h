@@ -24,8 +24,6 @@ protected:
     // Starts the page's layout with the centre rows.
     explicit ElementPage(QWidget* parent);
 
-    // The binding and filling of reFresh without the ink-texture state.
-    void bindElement(CSealBase* seal);
     // The seal as the page's element, or null when it is of another kind.
     virtual CSealBase* elementOf(CSealBase* seal) const = 0;
     // Fills the page's own rows from the bound element; the caller holds a Filling guard.

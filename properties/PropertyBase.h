@@ -4,8 +4,9 @@
 //
 // - Bind: the page's load operation (reFresh(CSealBase*), or OnSelected(...) for a page that
 //   edits one text or the rotary lines) stores the element and fills the controls. A seal page
-//   binds through PropertyBase::reFresh(seal); a page with an element pointer of its own keeps
-//   it beside pSeal and clears it in forgetBinding().
+//   binds through PropertyBase::reFresh(seal); a drawing element's page binds through
+//   ElementPage; a page with an element pointer of its own keeps it beside pSeal and clears it
+//   in forgetBinding().
 // - Build: the controls are members held by value, put into the page's layout with addSection,
 //   addRow and addPair.
 // - Fill silently: every fill runs inside a `Filling guard(this);` and sets controls through

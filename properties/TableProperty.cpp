@@ -29,11 +29,6 @@ void TableProperty::initConnect()
     connect(&rowSpin, &QSpinBox::valueChanged, this, &TableProperty::OnChangeRowNum);
 }
 
-void TableProperty::OnSelected(CSealBase* seal)
-{
-    bindElement(seal);
-}
-
 void TableProperty::showElement()
 {
     show(&waiSpin, table()->mainKuang.dLineWidth);

@@ -15,9 +15,6 @@ class TableProperty : public ElementPage
 public:
     explicit TableProperty(QWidget* parent = nullptr);
 
-    // Binds the element (null, or a seal this page does not edit, binds nothing) and fills.
-    void OnSelected(CSealBase* seal);
-
     void saveInitValue() override;
     void pageSheZhiFinish() override;
 
