@@ -19,7 +19,7 @@ public:
 
     // The load operation (from the tree) and the dialog's refresh: binds the seal (null binds
     // nothing) and fills; a kind without a code ring leaves the controls as they are.
-    void reFresh(CSealBase* seal);
+    void reFresh(CSealBase* seal) override;
 
     void saveInitValue() override;
     void pageSheZhiFinish() override;

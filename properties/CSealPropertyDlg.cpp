@@ -80,21 +80,8 @@ void CSealPropertyDlg::leaveOpenPage()
 
 void CSealPropertyDlg::refreshPages(CSealBase* seal)
 {
-    kuangPage.reFresh(seal);
-    wenZiPage.reFresh(seal);
-    zhuanlunPage.PropertyBase::reFresh(seal);
-    iconPage.reFresh(seal);
-    wenXianPage.reFresh(seal);
-    bianMaPage.reFresh(seal);
-    horizLinePage.reFresh(seal);
-    verLinePage.reFresh(seal);
-    renYiLinePage.reFresh(seal);
-    huLinePage.reFresh(seal);
-    tablePage.reFresh(seal);
-    starPage.reFresh(seal);
-    weiTiaoPage.PropertyBase::reFresh(seal);
-    singleWenZiPage.reFresh(seal);
-    imageSealPage.reFresh(static_cast<QGraphicsItem*>(seal));
+    for (int i = 1; i < pageStack.count(); ++i)
+        pageAt(i)->reFresh(seal);
 }
 
 void CSealPropertyDlg::reFresh(QGraphicsItem* item)
@@ -149,43 +136,9 @@ void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
     case WenZiWeiTiaoPage:
         weiTiaoPage.OnSelected(pageElement<CWenZi*>(qv));
         break;
-    case KuangPage:
-        kuangPage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case IconPage:
-        iconPage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case WenXianPage:
-        wenXianPage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case BianMaPage:
-        bianMaPage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case HorizLinePage:
-        horizLinePage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case VerLinePage:
-        verLinePage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case RenYiLinePage:
-        renYiLinePage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case HuLinePage:
-        huLinePage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case StarPage:
-        starPage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case TablePage:
-        tablePage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case SingleWenZiPage:
-        singleWenZiPage.reFresh(pageElement<CSealBase*>(qv));
-        break;
-    case ImageSealPage:
-        // The tree carries the element as a seal; a variant does not convert that to the
-        // graphics item the image page binds, so the cast is made here.
-        imageSealPage.reFresh(static_cast<QGraphicsItem*>(pageElement<CSealBase*>(qv)));
+    default:
+        // Every other page binds the seal or element the row carries.
+        pageAt(index)->reFresh(pageElement<CSealBase*>(qv));
         break;
     }
     pageStack.setCurrentIndex(index);

@@ -13,7 +13,7 @@ class ElementPage : public PropertyBase
     Q_OBJECT
 public:
     // Binds the element (null, or a seal this page does not edit, binds nothing) and fills.
-    void reFresh(CSealBase* seal);
+    void reFresh(CSealBase* seal) override;
     void forgetBinding() override;
 
 public slots:

@@ -18,7 +18,7 @@ public:
 
     // The load operation (from the tree) and the dialog's refresh: binds the seal's icon (null
     // binds nothing) and fills.
-    void reFresh(CSealBase* seal);
+    void reFresh(CSealBase* seal) override;
     void forgetBinding() override;
 
     void saveInitValue() override;

@@ -21,6 +21,7 @@ public:
 
     // Binds the element when it is a picture element and fills.
     void reFresh(QGraphicsItem* item);
+    void reFresh(CSealBase* seal) override { reFresh(static_cast<QGraphicsItem*>(seal)); }
     // Also re-reads the window's single selected item.
     void OnSubWindowActivated(CMyMdiSubWindow* window) override;
 

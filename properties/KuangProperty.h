@@ -17,7 +17,7 @@ public:
     explicit KuangProperty(QWidget* parent = nullptr);
 
     // The load operation (from the tree) and the dialog's refresh: binds and fills.
-    void reFresh(CSealBase* seal);
+    void reFresh(CSealBase* seal) override;
 
     void saveInitValue() override;
     void pageSheZhiFinish() override;

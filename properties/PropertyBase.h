@@ -51,8 +51,9 @@ class PropertyBase : public QWidget
 public:
     explicit PropertyBase(QWidget* parent = nullptr);
 
-    // Binds the seal (null allowed) and shows its ink-texture state.
-    void reFresh(CSealBase* seal);
+    // Binds the seal (null allowed) and shows its ink-texture state. A page that shows more
+    // binds and fills its own controls after this.
+    virtual void reFresh(CSealBase* seal);
     // Stores the page's document; a null window keeps the previous one. The tree page and the
     // image page do more.
     virtual void OnSubWindowActivated(CMyMdiSubWindow* window);

@@ -19,7 +19,7 @@ public:
     explicit SingleWenZiProperty(QWidget* parent = nullptr);
 
     // Binds the element (null, or a seal this page does not edit, binds nothing) and fills.
-    void reFresh(CSealBase* seal);
+    void reFresh(CSealBase* seal) override;
 
     void saveInitValue() override;
     void pageSheZhiFinish() override;

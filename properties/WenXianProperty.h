@@ -17,7 +17,7 @@ public:
 
     // The load operation (from the tree) and the dialog's refresh: binds the seal (null binds
     // nothing) and fills.
-    void reFresh(CSealBase* seal);
+    void reFresh(CSealBase* seal) override;
 
     void saveInitValue() override;
     void pageSheZhiFinish() override;

@@ -18,7 +18,7 @@ public:
     void OnSelected(CWenZi* text);
     // The dialog's refresh: binds the seal only to show or hide the rows a personal-name seal
     // lacks; the bound text and the other controls stay.
-    void reFresh(CSealBase* seal);
+    void reFresh(CSealBase* seal) override;
     // Relabels the controls that mean one thing for a ring text and another for rows.
     void freshRingWenZiProperty();
 
