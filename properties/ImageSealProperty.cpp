@@ -20,7 +20,7 @@ ImageSealProperty::ImageSealProperty(QWidget* parent) : PropertyBase(parent)
     layout->addWidget(&loadButton);
     layout->addStretch();
 
-    pictureControls.setEditor([this] { return canEdit(pImageSeal) ? pIcon : nullptr; }, [this] { edited(); });
+    pictureControls.setEditor([this] { return canEdit(pImageSeal) ? icon() : nullptr; }, [this] { edited(); });
     initConnect();
 }
 
@@ -39,7 +39,6 @@ void ImageSealProperty::reFresh(QGraphicsItem* item)
     auto* seal = qgraphicsitem_cast<CSealBase*>(item);
     PropertyBase::reFresh(seal);
     pImageSeal = dynamic_cast<CImageSeal*>(seal);
-    pIcon = pImageSeal ? &pImageSeal->sealIcon : nullptr;
     if (!pImageSeal)
         return;
     Filling guard(this);
@@ -49,7 +48,7 @@ void ImageSealProperty::reFresh(QGraphicsItem* item)
     const QSizeF size = pImageSeal->getSize();
     show(&widthSpin, size.width());
     show(&heightSpin, size.height());
-    pictureControls.fill(*pIcon);
+    pictureControls.fill(*icon());
 }
 
 void ImageSealProperty::OnSubWindowActivated(CMyMdiSubWindow* window)
@@ -62,7 +61,6 @@ void ImageSealProperty::OnSubWindowActivated(CMyMdiSubWindow* window)
 void ImageSealProperty::forgetBinding()
 {
     pImageSeal = nullptr;
-    pIcon = nullptr;
     PropertyBase::forgetBinding();
 }
 
@@ -131,7 +129,7 @@ void ImageSealProperty::OnLoadPicture()
     const QImage picture = loadUserPicture(path, this);
     if (picture.isNull())
         return;
-    pIcon->image = picture;
-    pIcon->clearTmpImg();
+    icon()->image = picture;
+    icon()->clearTmpImg();
     edited();
 }

@@ -51,7 +51,8 @@ private:
     QPushButton loadButton;
 
     CImageSeal* pImageSeal = nullptr;
-    CIcon* pIcon = nullptr;
+    // The picture of the bound element.
+    CIcon* icon() const { return pImageSeal ? &pImageSeal->sealIcon : nullptr; }
     CImageSeal oldImageSeal;
     bool bImageChanged = false;
 };
