@@ -28,10 +28,8 @@ ExportImg::ExportImg(QWidget* parent) : QDialog(parent), m_dpi(tr("输出精度:
 {
     m_groupBox.setTitle(tr("设置图像导出方式"));
     m_clipBoardBox.setText(tr("导出到Windows剪贴板?"));
-    m_clipBoardBox.setCheckable(true);
     m_clipBoardBox.setChecked(false);
     m_antiBox.setText(tr("是否使用数字虚拟视觉效果?"));
-    m_antiBox.setCheckable(true);
     m_antiBox.setChecked(true);
     m_formatEdit.setReadOnly(true);
     m_formatEdit.setStyleSheet(QStringLiteral("color:red;"));

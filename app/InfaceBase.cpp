@@ -9,7 +9,6 @@ InfaceBase::InfaceBase(QWidget* parent, QString title) : QDialog(parent), m_dpi(
     m_okBtn.setText(tr("开始导出"));
     m_groupBox = new QGroupBox(tr("设置发送方式"));
     m_transparentBox.setText(tr("是否发送透明的印章图像?"));
-    m_transparentBox.setCheckable(true);
     m_transparentBox.setChecked(true);
     m_noMoreBox.setText(tr("以后不再显示该对话框"));
     m_noMoreBox.setChecked(false);

@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include <iterator>
+#include <utility>
 
 #include "app/ExportImg.h"
 #include "app/InfaceBase.h"
@@ -98,10 +98,10 @@ SealExport::SealExport(QWidget* window, QNetworkAccessManager* manager)
 
 void SealExport::OnExportImage(CMyMdiSubWindow* doc, double screenDpi, int printerDpi)
 {
-    ExportImg dlg(nullptr);
-    dlg.setDpiValue(screenDpi, printerDpi);
     if (!doc)
         return;
+    ExportImg dlg(nullptr);
+    dlg.setDpiValue(screenDpi, printerDpi);
     if (SealDialogs::instance().execDialog(&dlg) != QDialog::Accepted)
         return;
     const QRectF bound = doc->getSelectedBround();
