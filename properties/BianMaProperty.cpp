@@ -16,20 +16,6 @@ bool wrapsOverAngle(int sealType)
     return (sealType >= SEAL_ELLIPSEZL && sealType <= SEAL_YUANG) || sealType == SEAL_ELLIPSEX;
 }
 
-// A hidden row hides its caption with it.
-void showRow(QWidget& caption, QWidget& control, bool shown)
-{
-    caption.setVisible(shown);
-    control.setVisible(shown);
-}
-
-// The stroke is kept in 0.01 mm and shown in mm; a typed value is cut, not rounded, to a
-// whole hundredth (0.29 is stored as 28: 100 x 0.29 falls just short of 29 in binary).
-int strokeFromMm(double mm)
-{
-    return int(100 * mm);
-}
-
 }  // namespace
 
 BianMaProperty::BianMaProperty(QWidget* parent) : PropertyBase(parent)

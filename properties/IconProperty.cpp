@@ -27,8 +27,7 @@ IconProperty::IconProperty(QWidget* parent) : PropertyBase(parent)
     heightSpin.setMinimum(0);
     pictureControls.setNonNegative();
     pictureControls.setEditor([this] { return canEdit(pIcon) ? pIcon : nullptr; }, [this] { iconEdited(); });
-    lineWidthLabel.setVisible(false);
-    lineWidthSpin.setVisible(false);
+    showRow(lineWidthLabel, lineWidthSpin, false);
     initConnect();
 }
 
@@ -51,8 +50,7 @@ void IconProperty::reFresh(CSealBase* seal)
     }
     pIcon = &seal->sealIcon;
     Filling guard(this);
-    lineWidthLabel.setVisible(pIcon->bStar);
-    lineWidthSpin.setVisible(pIcon->bStar);
+    showRow(lineWidthLabel, lineWidthSpin, pIcon->bStar);
     show(&lineWidthSpin, pIcon->dLineWidth);
     show(&widthSpin, pIcon->dWidth);
     show(&heightSpin, pIcon->dHeight);

@@ -64,8 +64,7 @@ void KuangProperty::initConnect()
 
 void KuangProperty::showCornerRow(int style)
 {
-    qieJiaoLabel.setVisible(hasCorner(style));
-    qieJiaoSpin.setVisible(hasCorner(style));
+    showRow(qieJiaoLabel, qieJiaoSpin, hasCorner(style));
 }
 
 void KuangProperty::reFresh(CSealBase* seal)

@@ -155,6 +155,12 @@ void PropertyBase::addPair(QBoxLayout* layout, QWidget& left, QWidget& right)
     layout->addLayout(line);
 }
 
+void PropertyBase::showRow(QWidget& caption, QWidget& control, bool shown)
+{
+    caption.setVisible(shown);
+    control.setVisible(shown);
+}
+
 // --- the ink-texture section ------------------------------------------------------------------
 
 void PropertyBase::addInkTextureSection(QBoxLayout* layout)

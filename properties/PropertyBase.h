@@ -133,6 +133,11 @@ protected:
     static void addSection(QBoxLayout* layout, PropertyTitle& title, const char* text);
     static void addRow(QBoxLayout* layout, MyQLabel& caption, const char* text, QWidget& control);
     static void addPair(QBoxLayout* layout, QWidget& left, QWidget& right);
+    // A hidden row hides its caption with it.
+    static void showRow(QWidget& caption, QWidget& control, bool shown);
+    // Strokes are kept in 0.01 mm and shown in mm; a typed value is cut, not rounded, to a
+    // whole hundredth (0.29 is stored as 28: 100 x 0.29 falls just short of 29 in binary).
+    static int strokeFromMm(double mm) { return int(100 * mm); }
 
     // The ink-texture section ("定制效果") under the page's own rows, with its texts.
     void addInkTextureSection(QBoxLayout* layout);

@@ -19,13 +19,6 @@ int wholeDegrees(double angle, const QSpinBox& box)
     return int(qBound(double(box.minimum()), angle, double(box.maximum())));
 }
 
-// A hidden row hides its caption with it.
-void showRow(QWidget& caption, QWidget& control, bool shown)
-{
-    caption.setVisible(shown);
-    control.setVisible(shown);
-}
-
 } // namespace
 
 SingleWenZiProperty::SingleWenZiProperty(QWidget* parent) : TextPage(parent)

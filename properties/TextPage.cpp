@@ -95,8 +95,7 @@ void TextPage::OnChangeZiHeight(double dZiHeight)
 
 void TextPage::OnChangePenWidth(double dWidth)
 {
-    // Hundredths of a millimetre, truncated: 0.29 is stored as 28 (0.29 * 100 is 28.999...).
-    setField(&CWenZi::iPenWidth, int(100 * dWidth), KeepsGlyphs);
+    setField(&CWenZi::iPenWidth, strokeFromMm(dWidth), KeepsGlyphs);
 }
 
 void TextPage::OnHollow(bool bCheck)

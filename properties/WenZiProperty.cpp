@@ -85,8 +85,7 @@ void WenZiProperty::reFresh(CSealBase* seal)
     if (!seal)
         return;
     const bool rows = !isNameSeal(seal->sealType);
-    angleLabel.setVisible(rows);
-    angleSpin.setVisible(rows);
+    showRow(angleLabel, angleSpin, rows);
     huanPaiCheck.setVisible(rows);
 }
 

@@ -70,8 +70,7 @@ void WenZiWeiTiaoProperty::OnSelected(CWenZi* text)
     if (!text)
         return;
     jiaoTitle.setVisible(text->bHuanPai);
-    jiaoLabel.setVisible(text->bHuanPai);
-    jiaoSpin.setVisible(text->bHuanPai);
+    showRow(jiaoLabel, jiaoSpin, text->bHuanPai);
     oldWenZiJiao = text->dWenZiJiao;
 
     listWidget.clear();
