@@ -4,9 +4,10 @@
 
 #include "model/CSealBase.h"
 
-ElementPage::ElementPage(QWidget* parent) : PropertyBase(parent), rows(new QVBoxLayout(this))
+ElementPage::ElementPage(QWidget* parent, const QString& centreSection)
+    : PropertyBase(parent), rows(new QVBoxLayout(this))
 {
-    centre.addTo(rows);
+    centre.addTo(rows, centreSection);
     connect(&centre.xSpin, &QDoubleSpinBox::valueChanged, this, &ElementPage::OnChangeXoffset);
     connect(&centre.ySpin, &QDoubleSpinBox::valueChanged, this, &ElementPage::OnChangeYoffset);
 }

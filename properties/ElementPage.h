@@ -21,8 +21,8 @@ public slots:
     void OnChangeYoffset(double yoffset);
 
 protected:
-    // Starts the page's layout with the centre rows.
-    explicit ElementPage(QWidget* parent);
+    // Starts the page's layout with the centre rows under their section title.
+    explicit ElementPage(QWidget* parent, const QString& centreSection = QStringLiteral("中心定位[mm]"));
 
     // The seal as the page's element, or null when it is of another kind.
     virtual CSealBase* elementOf(CSealBase* seal) const = 0;

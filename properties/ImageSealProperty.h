@@ -3,9 +3,8 @@
 #include <QPushButton>
 
 #include "elements/CImageSeal.h"
-#include "properties/CentreRows.h"
 #include "properties/IconPictureControls.h"
-#include "properties/PropertyBase.h"
+#include "properties/ElementPage.h"
 
 class QGraphicsItem;
 
@@ -13,7 +12,7 @@ class QGraphicsItem;
 // and colour options (the icon page's controls), and a picture from a file. A typed size is the
 // size the element gets. A stay is one undo step. The page follows the selection even while
 // another page is shown.
-class ImageSealProperty : public PropertyBase
+class ImageSealProperty : public ElementPage
 {
     Q_OBJECT
 public:
@@ -21,19 +20,16 @@ public:
 
     // Binds the element when it is a picture element and fills.
     void reFresh(QGraphicsItem* item);
-    void reFresh(CSealBase* seal) override { reFresh(static_cast<QGraphicsItem*>(seal)); }
+    using ElementPage::reFresh;
     // Also re-reads the window's single selected item.
     void OnSubWindowActivated(CMyMdiSubWindow* window) override;
 
     void saveInitValue() override;
     void pageSheZhiFinish() override;
-    void forgetBinding() override;
 
-    CImageSeal* boundImage() const { return pImageSeal; }
+    CImageSeal* boundImage() const { return element<CImageSeal>(); }
 
 public slots:
-    void OnChangeXoffset(double xOffset);
-    void OnChangeYoffset(double yOffset);
     void OnChangeWidth(double dWidth);
     void OnChangeHeight(double dHeight);
     // "装入图像...": asks for a picture file and shows its picture in the element.
@@ -41,18 +37,18 @@ public slots:
 
 private:
     void initConnect();
-    void edited();
+    CSealBase* elementOf(CSealBase* seal) const override { return dynamic_cast<CImageSeal*>(seal); }
+    void showElement() override;
+    void elementEdited(bool) override { bImageChanged = true; }
 
-    CentreRows centre;
     PropertyTitle sizeTitle;
     MyQLabel widthLabel, heightLabel;
     MyDoubleSpinBox widthSpin, heightSpin;
     IconPictureControls pictureControls;
     QPushButton loadButton;
 
-    CImageSeal* pImageSeal = nullptr;
     // The picture of the bound element.
-    CIcon* icon() const { return pImageSeal ? &pImageSeal->sealIcon : nullptr; }
+    CIcon* icon() const { return boundImage() ? &boundImage()->sealIcon : nullptr; }
     CImageSeal oldImageSeal;
     bool bImageChanged = false;
 };
