@@ -952,6 +952,14 @@ void MainWindow::OnTogleToolPaneShow()
 
 void MainWindow::OnToglePropertyDlgShow()
 {
+    if (!m_propertyDlg->isVisible() && !m_propertyDlgPlaced) {
+        // The first time it shows, the dialog stands at the right edge of the page area, beside
+        // the library bar, instead of over the middle of the page where the seals are.
+        m_propertyDlgPlaced = true;
+        const QRect area(m_mdiArea.mapToGlobal(QPoint(0, 0)), m_mdiArea.size());
+        m_propertyDlg->resize(m_propertyDlg->width(), qMax(m_propertyDlg->height(), area.height() * 2 / 3));
+        m_propertyDlg->move(area.right() - m_propertyDlg->frameGeometry().width() - 24, area.top() + 8);
+    }
     m_propertyDlg->setVisible(!m_propertyDlg->isVisible());
     m_actPropertyDlg.setChecked(m_propertyDlg->isVisible());
 }

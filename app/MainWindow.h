@@ -184,6 +184,7 @@ private:
     QCustomStatusBar* m_statusBar = nullptr;
     CJiHeBar m_jiHeBar;
     CSealPropertyDlg* m_propertyDlg = nullptr;
+    bool m_propertyDlgPlaced = false;  // placed beside the library bar when first shown
     int m_newFileCount = 0;
     bool m_bSayOkAtDel = true;     // 删除 and 全部删除 ask first
     bool m_bShowOfficeOptions = true;
