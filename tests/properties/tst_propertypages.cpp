@@ -200,6 +200,50 @@ private slots:
         QCOMPARE(text->wenZiPtArr.size(), old.size());
     }
 
+    // An edit that moves the glyphs (box, glyph size, direction) lays the text out again at the
+    // next drawing; one that only changes how each glyph is stroked keeps the placements, so a
+    // fine-tuned glyph stays where the user put it.
+    void textPageEditsThatMoveGlyphs_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("box width") << 0 << true;
+        QTest::newRow("box height") << 1 << true;
+        QTest::newRow("glyph width") << 2 << true;
+        QTest::newRow("glyph height") << 3 << true;
+        QTest::newRow("direction") << 4 << true;
+        QTest::newRow("font") << 5 << false;
+        QTest::newRow("stroke") << 6 << false;
+        QTest::newRow("hollow") << 7 << false;
+        QTest::newRow("italic") << 8 << false;
+        QTest::newRow("thin stroke") << 9 << false;
+    }
+    void textPageEditsThatMoveGlyphs()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, moves);
+        PropertyEditor e;
+        CWenZi* text = e.seal->getDiYiWenZi();
+        drawOnce(e.seal);
+        QVERIFY(text->bPtArrValid);
+        auto* page = e.open<WenZiProperty>(text->text);
+        QVERIFY(page);
+        switch (edit) {
+        case 0: page->OnChangeWidth(text->dWidth + 3); break;
+        case 1: page->OnChangeHeight(text->dHeight + 3); break;
+        case 2: page->OnChangeZiWidth(text->dZiWidth + 1); break;
+        case 3: page->OnChangeZiHeight(text->dZiHeight + 1); break;
+        case 4: page->OnLetToRight(!text->bLeftToRight); break;
+        case 5: page->OnChangeFont(QFont(QStringLiteral("黑体"))); break;
+        case 6: page->OnChangePenWidth(0.3); break;
+        case 7: page->OnHollow(!text->bHollow); break;
+        case 8: page->OnXieTi(!text->bXieTi); break;
+        case 9: page->OnXiPenWidth(!text->bXiPenWidth); break;
+        }
+        QVERIFY(e.doc->docIsModify());
+        QCOMPARE(text->bPtArrValid, !moves);
+    }
+
     // Typing is never interrupted and a fill writes nothing: pasting the same text over itself,
     // opening and leaving, refreshing, all leave the text and its fine tuning alone.
     void textPageWithoutChange()
