@@ -1,5 +1,7 @@
 #include "document/LabelGraphicsView.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "document/CEditSameXY.h"
 #include "document/CEditSameY.h"
 #include "document/CRecordCtrl.h"
+#include "document/SealScreenCache.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 #include "model/SealItemList.h"
@@ -51,6 +54,9 @@ LabelGraphicsView::LabelGraphicsView(QWidget* parent) : QGraphicsView(parent), r
     setAcceptDrops(true);
     setScene(&scene);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    // The background pass paints every exposed pixel, so the viewport need not be cleared first.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     connect(&scene, &QGraphicsScene::selectionChanged, this, &LabelGraphicsView::selectionChanged);
 }
@@ -60,6 +66,7 @@ LabelGraphicsView::~LabelGraphicsView()
     // The scene dies after this body; nothing may reach the half-destroyed view from it.
     disconnect(&scene, nullptr, this, nullptr);
     setScene(nullptr);
+    SealScreenCache::instance().dropOwner(this);
     // Items that left the page for good are deleted exactly once: those a delete record took out
     // by that record, the retired ones and the pending ones here, and the page's own by the scene.
     delete recordCtrl;
@@ -86,8 +93,28 @@ void LabelGraphicsView::applyScale()
 {
     // One scene unit (0.01 mm) is scale × dpi / 2540 pixels.
     const double k = scale * logicalDpiX() / 2540.0;
+    // Pictures made at another zoom will not be shown again soon; the memory goes to this one.
+    if (transform().m11() != k)
+        SealScreenCache::instance().dropOwner(this);
     resetTransform();
     QGraphicsView::scale(k, k);
+}
+
+void LabelGraphicsView::paintEvent(QPaintEvent* e)
+{
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints());
+    painter.setWorldTransform(viewportTransform());
+    const QRectF exposed = mapToScene(e->region().boundingRect()).boundingRect();
+    painter.save();
+    drawBackground(&painter, exposed);
+    painter.restore();
+    drawForeground(&painter, exposed);
+}
+
+void LabelGraphicsView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    scene.drawForegroundOnScreen(painter, rect, SealScreenCache::instance(), this);
 }
 
 void LabelGraphicsView::setScale(float f)
@@ -160,14 +187,21 @@ void LabelGraphicsView::update()
         scene.setSelectRcKuang(QRectF());
     else if (!selected.isEmpty())
         scene.setSelectRcKuang(getBround(selected));
-    viewport()->update();
+    scene.repaintChanges();
 }
 
 void LabelGraphicsView::setDocModify(bool b)
 {
     scene.setModify(b);
-    if (auto* seal = dynamic_cast<CSealBase*>(getCurSelectSingleSeal()))
+    QGraphicsItem* single = getCurSelectSingleSeal();
+    if (auto* seal = dynamic_cast<CSealBase*>(single)) {
         seal->ResetImg();
+    } else if (auto* group = dynamic_cast<CZhuHeSeal*>(single)) {
+        // The editor may have changed any member; their rasters stay, but what shows them on
+        // screen must look again.
+        for (CSealBase* member : group->members())
+            member->lookChanged();
+    }
 }
 
 bool LabelGraphicsView::docIsModify() const
@@ -256,6 +290,7 @@ void LabelGraphicsView::removeAllItems()
     const QList<QGraphicsItem*> items = getLayerItems();
     for (QGraphicsItem* item : items)
         scene.removeItem(item);
+    scene.repaintChanges();
 }
 
 void LabelGraphicsView::removeSelectedItems()
@@ -268,6 +303,7 @@ void LabelGraphicsView::removeSelectedItems()
     }
     clearSelectSealFlag();
     scene.setModify(true);
+    scene.repaintChanges();
 }
 
 void LabelGraphicsView::removeItem(QGraphicsItem* item)
@@ -276,6 +312,7 @@ void LabelGraphicsView::removeItem(QGraphicsItem* item)
         return;
     if (item->scene() == &scene)
         scene.removeItem(item);
+    scene.repaintChanges();
     emit OperateFinish(OP_DOC_CHANGED);
 }
 
@@ -287,6 +324,7 @@ void LabelGraphicsView::addZuHeSeal(CZhuHeSeal* group)
         scene.addItemOnTop(group);
     group->setFlags(group->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
     group->setSelected(true);
+    scene.repaintChanges();
 }
 
 QList<int> LabelGraphicsView::takeOutItems(QList<QGraphicsItem*>& items)
@@ -304,6 +342,7 @@ QList<int> LabelGraphicsView::takeOutItems(QList<QGraphicsItem*>& items)
         item->setSelected(false);
         scene.removeItem(item);
     }
+    scene.repaintChanges();
     items = taken;
     return layers;
 }

@@ -14,6 +14,7 @@
 
 class CEditRecord;
 class CRecordCtrl;
+class CSealBase;
 class CZhuHeSeal;
 class QGraphicsItem;
 class QDragEnterEvent;
@@ -76,7 +77,8 @@ public:
     // The selected seal or group when exactly one item is selected, else null.
     QGraphicsItem* getCurSelectSingleSeal() const;
     void clearSelectSealFlag();
-    // Refreshes the selection frame (none for one seal, so its handles show) and repaints.
+    // Refreshes the selection frame (none for one seal, so its handles show) and repaints
+    // what changed on the page.
     void update();
     using QGraphicsView::update;
 
@@ -186,6 +188,10 @@ signals:
     void ScaleChanged(float f);
 
 protected:
+    // The canvas, then the items as the screen shows them: from their screen pictures, only what
+    // the repaint exposes. Qt's own pass over the items is left out: they paint nothing.
+    void paintEvent(QPaintEvent* e) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -49,10 +49,16 @@ QImage whiteSelectionImage(int w, int h)
 {
     if (!allocatable(w, h))
         return QImage();
-    QImage image(w, h, QImage::Format_ARGB32);
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull())
         image.fill(QColor(255, 255, 255));
     return image;
+}
+
+void finishSelectionImage(QImage& image)
+{
+    if (!image.isNull() && image.format() != QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32);
 }
 
 void applyNearWhiteTransparency(QImage& image)
