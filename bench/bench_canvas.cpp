@@ -117,7 +117,20 @@ void addHiddenSeals(LabelGraphicsView& view)
     view.addSealItems(items);
 }
 
+// The whole view painted anew: the canvas and every seal in view (from its screen picture). The
+// scene's page is set again to the size it has, which tells the view that all of it may have
+// changed and leaves the view where it is.
 double fullRepaint(LabelGraphicsView& view)
+{
+    CMyScene* scene = view.getScene();
+    return timeIt([&] {
+        scene->setPageSize(scene->getPageSize());
+        view.viewport()->repaint();
+    });
+}
+
+// A repaint of the whole view with nothing changed (a window moved off it): the page as kept.
+double exposeRepaint(LabelGraphicsView& view)
 {
     return timeIt([&] { view.viewport()->repaint(); });
 }
@@ -245,6 +258,8 @@ int main(int argc, char* argv[])
     const double fill = fillView();
     const double twenty = fullRepaint(view);
     printRatio("full repaint, 20 mixed seals", twenty, "fill of the view", fill, 10);
+    std::printf("(a repaint of the view with nothing changed, as when uncovered: %.3f ms)\n",
+                exposeRepaint(view));
     const double copy = copySealImage(view, *dragged);
     const double shown = repaintSealImage(view, *dragged);
     std::printf("copying the dragged seal's image: %.3f ms onto an image, %.3f ms as a repaint on screen\n",

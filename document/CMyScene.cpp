@@ -158,13 +158,14 @@ void CMyScene::setLayerOrder(const QList<QGraphicsItem*>& order)
     }
     layerOrder = order;
     reconciledItems = items();
-    repaintRects(restacked);
+    repaintRects(restacked, true);
     repaintChanges();
 }
 
 void CMyScene::setPageSize(QSizeF size)
 {
     pageSize = size;
+    emit pageChanged(QRectF());
     update(QRectF());
 }
 
@@ -173,6 +174,7 @@ void CMyScene::setPageViewMode(bool b)
     if (b == bPageView)
         return;
     bPageView = b;
+    emit pageChanged(QRectF());
     update(QRectF());
 }
 
@@ -319,13 +321,18 @@ void CMyScene::drawForeground(QPainter* painter, const QRectF& exposed)
     painter->restore();
 }
 
-void CMyScene::drawForegroundOnScreen(QPainter* painter, const QRectF& exposed, SealScreenCache& cache,
-                                      const void* canvas)
+void CMyScene::ensureScreenSeals()
 {
     // Items added or removed (and so perhaps deleted) since the list was made: make it anew.
     const QList<QGraphicsItem*> all = items();
     if (all.constData() != screenItems.constData() || all.size() != screenItems.size())
         repaintChanges();
+}
+
+void CMyScene::drawSealsOnScreen(QPainter* painter, const QRectF& exposed, SealScreenCache& cache,
+                                 const void* canvas)
+{
+    ensureScreenSeals();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     const double left = exposed.left(), top = exposed.top(), right = exposed.right(),
@@ -334,6 +341,13 @@ void CMyScene::drawForegroundOnScreen(QPainter* painter, const QRectF& exposed, 
         if (s.left < right && left < s.right && s.top < bottom && top < s.bottom)
             cache.draw(s.seal, painter, canvas);
     }
+    painter->restore();
+}
+
+void CMyScene::drawMarkingOnScreen(QPainter* painter)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
     drawMarking(painter);
     painter->restore();
 }
@@ -405,27 +419,35 @@ void CMyScene::repaintMarking()
     // A frame dragged a step lies mostly where it was: one rectangle round both repaints in
     // one go what several pieces would, and lets the painter clip to a plain rectangle.
     if (now.intersects(shownMarking))
-        repaintRects({now | shownMarking});
+        repaintRects({now | shownMarking}, false);
     else
-        repaintRects({shownMarking, now});
+        repaintRects({shownMarking, now}, false);
     shownMarking = now;
 }
 
-void CMyScene::repaintRects(const QList<QRectF>& rects)
+void CMyScene::repaintRects(const QList<QRectF>& rects, bool page)
 {
-    // Views keep a region of what to repaint; beyond a few dozen rectangles it costs more to
+    // A view keeps a region of what to repaint; beyond a few dozen rectangles it costs more to
     // keep than to repaint their common rectangle.
     constexpr int kMostRects = 32;
+    QList<QRectF> kept;
     if (rects.size() > kMostRects) {
         QRectF all;
         for (const QRectF& r : rects)
             all |= r;
-        update(all);
-        return;
+        kept << all;
+    } else {
+        kept = rects;
     }
-    for (const QRectF& r : rects) {
-        if (!r.isEmpty())
-            update(r);
+    // The views repaint what they show of it themselves, at once; going through Qt's scene
+    // updates would cost a turn of the event loop more on every step of a drag.
+    for (const QRectF& r : std::as_const(kept)) {
+        if (r.isEmpty())
+            continue;
+        if (page)
+            emit pageChanged(r);
+        else
+            emit markingChanged(r);
     }
 }
 
@@ -472,6 +494,6 @@ void CMyScene::repaintChanges()
     shown = now;
     screenSeals = std::move(seals);
     screenItems = items();
-    repaintRects(dirty);
+    repaintRects(dirty, true);
     repaintMarking();
 }

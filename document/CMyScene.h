@@ -65,12 +65,21 @@ public:
     // SealScreenCache::paintExtent, the union of its members' for a group. Item positions are in
     // mm; this is where they become the scene units of the repainted areas.
     static QRectF itemExtent(const QGraphicsItem* item);
-    // The foreground as a canvas on screen shows it: the seals whose extent meets `exposed`,
-    // from their screen pictures, then the selection marking. The seals and extents are those of
-    // the last repaintChanges, kept in one list so that a page of thousands of seals costs a
-    // glance at each; a page whose items came or went since is looked at anew first.
-    void drawForegroundOnScreen(QPainter* painter, const QRectF& exposed, SealScreenCache& cache,
-                                const void* canvas);
+    // A canvas on screen draws the seals whose extent meets `exposed` from their screen
+    // pictures, and the selection marking over them, each on its own. The seals and extents are
+    // those of the last repaintChanges, kept in one list so that a page of thousands of seals
+    // costs a glance at each; ensureScreenSeals looks at a page anew whose items came or went.
+    void ensureScreenSeals();
+    void drawSealsOnScreen(QPainter* painter, const QRectF& exposed, SealScreenCache& cache,
+                           const void* canvas);
+    void drawMarkingOnScreen(QPainter* painter);
+
+signals:
+    // What the page shows (the canvas and the items, not the selection marking) changed within
+    // the rectangle, scene units; everywhere for a null rectangle. The views repaint it.
+    void pageChanged(const QRectF& rect);
+    // The selection marking changed within the rectangle (scene units): the views repaint it.
+    void markingChanged(const QRectF& rect);
 
 protected:
     // The canvas: grey surround, white page with its dotted border and the 10 mm grid.
@@ -103,7 +112,8 @@ private:
     // Selecting item after item (a rubber band over many) repaints the marking once, afterwards.
     void repaintMarkingLater();
     // Repaints the rectangles on every view; many far-flung ones as their common rectangle.
-    void repaintRects(const QList<QRectF>& rects);
+    // With page set, what the page shows changed there, not only the marking.
+    void repaintRects(const QList<QRectF>& rects, bool page);
     // Gives the item and its members the flag that keeps Qt from preparing to paint them: the
     // scene draws them itself.
     static void markSelfPainted(QGraphicsItem* item);

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "document/CEditChangeColor.h"
@@ -59,6 +60,8 @@ LabelGraphicsView::LabelGraphicsView(QWidget* parent) : QGraphicsView(parent), r
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     connect(&scene, &QGraphicsScene::selectionChanged, this, &LabelGraphicsView::selectionChanged);
+    connect(&scene, &CMyScene::pageChanged, this, &LabelGraphicsView::pageChanged);
+    connect(&scene, &CMyScene::markingChanged, this, &LabelGraphicsView::repaintScenePart);
 }
 
 LabelGraphicsView::~LabelGraphicsView()
@@ -102,19 +105,85 @@ void LabelGraphicsView::applyScale()
 
 void LabelGraphicsView::paintEvent(QPaintEvent* e)
 {
+    // A list of seals made anew reports where the page changed before the layer is looked at.
+    scene.ensureScreenSeals();
+    updatePageLayer(e->region());
     QPainter painter(viewport());
+    painter.drawImage(QPoint(0, 0), pageLayer);
     painter.setRenderHints(renderHints());
     painter.setWorldTransform(viewportTransform());
-    const QRectF exposed = mapToScene(e->region().boundingRect()).boundingRect();
-    painter.save();
-    drawBackground(&painter, exposed);
-    painter.restore();
-    drawForeground(&painter, exposed);
+    scene.drawMarkingOnScreen(&painter);
 }
 
-void LabelGraphicsView::drawForeground(QPainter* painter, const QRectF& rect)
+void LabelGraphicsView::updatePageLayer(const QRegion& exposed)
 {
-    scene.drawForegroundOnScreen(painter, rect, SealScreenCache::instance(), this);
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize size = viewport()->size() * ratio;
+    const QRect all = viewport()->rect();
+    const QTransform t = viewportTransform();
+    if (pageLayer.size() != size || pageLayer.devicePixelRatio() != ratio) {
+        pageLayer = QImage(size, QImage::Format_RGB32);
+        pageLayer.setDevicePixelRatio(ratio);
+        pageLayerStale = QRegion(all);
+    } else if (t != pageLayerTransform) {
+        // Scrolled by whole pixels: the layer moves along and only the uncovered strips are new.
+        const QPointF shift(t.dx() - pageLayerTransform.dx(), t.dy() - pageLayerTransform.dy());
+        const QPoint whole = shift.toPoint();
+        const bool scrolled = t.type() <= QTransform::TxScale && t.m11() == pageLayerTransform.m11() &&
+                              t.m22() == pageLayerTransform.m22() && std::abs(shift.x() - whole.x()) < 1e-9 &&
+                              std::abs(shift.y() - whole.y()) < 1e-9;
+        if (scrolled) {
+            QImage moved(pageLayer.size(), pageLayer.format());
+            moved.setDevicePixelRatio(ratio);
+            QPainter p(&moved);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(whole, pageLayer);
+            p.end();
+            pageLayer = moved;
+            pageLayerStale.translate(whole);
+            pageLayerStale += QRegion(all) - QRegion(all.translated(whole));
+            pageLayerStale &= QRegion(all);
+        } else {
+            pageLayerStale = QRegion(all);
+        }
+    }
+    pageLayerTransform = t;
+
+    const QRegion redo = exposed & pageLayerStale;
+    if (redo.isEmpty())
+        return;
+    QPainter p(&pageLayer);
+    p.setClipRegion(redo);
+    p.setRenderHints(renderHints());
+    p.setWorldTransform(t);
+    const QRectF area = mapToScene(redo.boundingRect()).boundingRect();
+    p.save();
+    drawBackground(&p, area);
+    p.restore();
+    scene.drawSealsOnScreen(&p, area, SealScreenCache::instance(), this);
+    pageLayerStale -= redo;
+}
+
+void LabelGraphicsView::pageChanged(const QRectF& rect)
+{
+    const QRect all = viewport()->rect();
+    repaintScenePart(rect);
+    if (rect.isNull()) {
+        pageLayerStale = QRegion(all);
+        return;
+    }
+    // In the layer's own pixels, which may lie where the view lay when they were painted (the
+    // next paint moves the layer after a scroll); two pixels round, as the view repaints every
+    // rectangle the scene asks for.
+    pageLayerStale += pageLayerTransform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & all;
+}
+
+void LabelGraphicsView::repaintScenePart(const QRectF& rect)
+{
+    if (rect.isNull())
+        viewport()->update();
+    else
+        viewport()->update(viewportTransform().mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void LabelGraphicsView::setScale(float f)

@@ -2,12 +2,15 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QImage>
 #include <QGraphicsView>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QSizeF>
+#include <QTransform>
 
 #include "document/CMyScene.h"
 #include "model/SealTypes.h"
@@ -188,10 +191,9 @@ signals:
     void ScaleChanged(float f);
 
 protected:
-    // The canvas, then the items as the screen shows them: from their screen pictures, only what
-    // the repaint exposes. Qt's own pass over the items is left out: they paint nothing.
+    // The page layer where the repaint exposes it, then the selection marking over it. Qt's own
+    // pass over the items is left out: they paint nothing.
     void paintEvent(QPaintEvent* e) override;
-    void drawForeground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -201,6 +203,13 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // Paints the canvas and the seals into the page layer wherever the exposed region meets a
+    // part of it that changed: the seals from their screen pictures, only those that meet it.
+    void updatePageLayer(const QRegion& exposed);
+    // The page changed within rect (scene units; everywhere for a null rectangle).
+    void pageChanged(const QRectF& rect);
+    // Repaints what the viewport shows of rect (scene units; all of it for a null rectangle).
+    void repaintScenePart(const QRectF& rect);
     void leftPress(const QPointF& pt, const QPoint& viewportPos);
     // Shows the placement list's frame centred on pt (scene units).
     void followPointer(const QPointF& pt);
@@ -227,4 +236,10 @@ private:
     ProcessMode processMode = PM_SELECT;
     QList<QGraphicsItem*> creatObjLst;  // items waiting to be placed; owned
     QList<QGraphicsItem*> retiredItems; // owned; see retireItem
+    // The page as this view last painted it (canvas and seals, no marking), in device pixels:
+    // dragging a frame, a rubber band or the items to place repaints by copying from it, so a
+    // step costs the same on a page of thousands of overlapping seals as on an empty one.
+    QImage pageLayer;
+    QRegion pageLayerStale;        // viewport pixels of pageLayer that changed since painted
+    QTransform pageLayerTransform; // the viewport transform pageLayer was painted with
 };

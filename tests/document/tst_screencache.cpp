@@ -30,6 +30,7 @@ private slots:
     void picturesLookLikeVectors();
     void editsShowAtOnce_data();
     void editsShowAtOnce();
+    void scrollingAndZoomingKeepTheScreenRight();
     void staysWithinItsBound();
     void tooLargeForAPictureIsDrawnAsVectors();
     void membersReleasedInPlaceArePainted();
@@ -343,6 +344,42 @@ void TestScreenCache::editsShowAtOnce()
     const QImage after = onScreen(view.viewport());
     QVERIFY2(difference(after, before).largest > 16, "the edit changed nothing on screen");
     QVERIFY(alike(after, asVectors(view)));
+}
+
+void TestScreenCache::scrollingAndZoomingKeepTheScreenRight()
+{
+    // The page under the marking is kept as painted and moved along when the view scrolls; what
+    // scrolls into view, and an edit after scrolling, are painted where they now lie.
+    Canvas c(2.3f);
+    QList<QGraphicsItem*> items = mixedSeals();
+    c.view.addSealItems(items);
+    settle();
+    QScrollBar* h = c.view.horizontalScrollBar();
+    QScrollBar* v = c.view.verticalScrollBar();
+    for (const QPoint& step : {QPoint(37, 0), QPoint(0, 23), QPoint(-11, 150), QPoint(400, -60)}) {
+        h->setValue(h->value() + step.x());
+        v->setValue(v->value() + step.y());
+        settle();
+        QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+        // A frame drawn across the view repaints its area from the page as kept.
+        const QRectF seen = c.view.mapToScene(c.view.viewport()->rect()).boundingRect();
+        c.view.getScene()->setSelectRcKuang(
+            seen.adjusted(seen.width() / 8, seen.height() / 8, -seen.width() / 8, -seen.height() / 8));
+        settle();
+        QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+        c.view.getScene()->setSelectRcKuang(QRectF());
+        settle();
+    }
+    auto* seal = static_cast<CSealBase*>(items.first());
+    c.view.centerOn(seal->GetCenterPt() * 100);
+    settle();
+    seal->setSelected(true);
+    c.view.setSelectedItemColor(QColor(0, 120, 0));
+    settle();
+    QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+    c.view.setScale(1.5f);
+    settle();
+    QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
 }
 
 void TestScreenCache::staysWithinItsBound()
