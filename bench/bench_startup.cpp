@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QTimer>
 
@@ -51,7 +52,7 @@ int runChild(int argc, char* argv[], bool program)
     QApplication app(argc, argv);
     FirstFrame first;
     if (program) {
-        setUpSealApplication(app);
+        setUpSealApplication(app, QLocale::system());
         auto* window = new MainWindow;
         window->setWindowTitle(QStringLiteral("墨岚工坊13.0"));
         window->installEventFilter(&first);
