@@ -107,15 +107,31 @@ void LabelGraphicsView::paintEvent(QPaintEvent* e)
 {
     // A list of seals made anew reports where the page changed before the layer is looked at.
     scene.ensureScreenSeals();
-    updatePageLayer(e->region());
+    const QRegion exposed = e->region();
+    const bool forChanges = (exposed - changedSincePaint).isEmpty();
+    changedSincePaint = QRegion();
+    followViewport();
     QPainter painter(viewport());
-    painter.drawImage(QPoint(0, 0), pageLayer);
     painter.setRenderHints(renderHints());
-    painter.setWorldTransform(viewportTransform());
+    if (forChanges) {
+        // The page changed wherever this repaint reaches: it is painted straight onto the screen,
+        // and the kept page, out of date there now, is painted again when a later repaint wants it.
+        pageLayerStale += exposed;
+        painter.setWorldTransform(viewportTransform());
+        const QRectF area = mapToScene(exposed.boundingRect()).boundingRect();
+        painter.save();
+        drawBackground(&painter, area);
+        painter.restore();
+        scene.drawSealsOnScreen(&painter, area, SealScreenCache::instance(), this);
+    } else {
+        updatePageLayer(exposed);
+        painter.drawImage(QPoint(0, 0), pageLayer);
+        painter.setWorldTransform(viewportTransform());
+    }
     scene.drawMarkingOnScreen(&painter);
 }
 
-void LabelGraphicsView::updatePageLayer(const QRegion& exposed)
+void LabelGraphicsView::followViewport()
 {
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize size = viewport()->size() * ratio;
@@ -148,14 +164,17 @@ void LabelGraphicsView::updatePageLayer(const QRegion& exposed)
         }
     }
     pageLayerTransform = t;
+}
 
+void LabelGraphicsView::updatePageLayer(const QRegion& exposed)
+{
     const QRegion redo = exposed & pageLayerStale;
     if (redo.isEmpty())
         return;
     QPainter p(&pageLayer);
     p.setClipRegion(redo);
     p.setRenderHints(renderHints());
-    p.setWorldTransform(t);
+    p.setWorldTransform(pageLayerTransform);
     const QRectF area = mapToScene(redo.boundingRect()).boundingRect();
     p.save();
     drawBackground(&p, area);
@@ -170,11 +189,13 @@ void LabelGraphicsView::pageChanged(const QRectF& rect)
     repaintScenePart(rect);
     if (rect.isNull()) {
         pageLayerStale = QRegion(all);
+        changedSincePaint = QRegion(all);
         return;
     }
-    // In the layer's own pixels, which may lie where the view lay when they were painted (the
-    // next paint moves the layer after a scroll); two pixels round, as the view repaints every
-    // rectangle the scene asks for.
+    // Two pixels round, as the view repaints every rectangle the scene asks for. The kept page
+    // counts in its own pixels, which may lie where the view lay when they were painted (the
+    // next paint moves the layer after a scroll).
+    changedSincePaint += viewportTransform().mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & all;
     pageLayerStale += pageLayerTransform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & all;
 }
 

@@ -191,8 +191,9 @@ signals:
     void ScaleChanged(float f);
 
 protected:
-    // The page layer where the repaint exposes it, then the selection marking over it. Qt's own
-    // pass over the items is left out: they paint nothing.
+    // Where only the page changed, the canvas and the seals; elsewhere (the marking moved, the
+    // window was uncovered) the page as kept. Then the selection marking over it. Qt's own pass
+    // over the items is left out: they paint nothing.
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -203,6 +204,8 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // Keeps the page layer the size of the viewport, and moves it along when the view scrolled.
+    void followViewport();
     // Paints the canvas and the seals into the page layer wherever the exposed region meets a
     // part of it that changed: the seals from their screen pictures, only those that meet it.
     void updatePageLayer(const QRegion& exposed);
@@ -241,5 +244,6 @@ private:
     // step costs the same on a page of thousands of overlapping seals as on an empty one.
     QImage pageLayer;
     QRegion pageLayerStale;        // viewport pixels of pageLayer that changed since painted
+    QRegion changedSincePaint;     // viewport pixels where the page changed since the last paint
     QTransform pageLayerTransform; // the viewport transform pageLayer was painted with
 };

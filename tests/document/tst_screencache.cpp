@@ -344,6 +344,10 @@ void TestScreenCache::editsShowAtOnce()
     const QImage after = onScreen(view.viewport());
     QVERIFY2(difference(after, before).largest > 16, "the edit changed nothing on screen");
     QVERIFY(alike(after, asVectors(view)));
+    // A frame dragged over the edited part afterwards repaints it from the page as kept.
+    view.getScene()->setSelectRcKuang(QRectF(2000, 1500, 8000, 7000));
+    settle();
+    QVERIFY(alike(onScreen(view.viewport()), asVectors(view)));
 }
 
 void TestScreenCache::scrollingAndZoomingKeepTheScreenRight()
