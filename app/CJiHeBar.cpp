@@ -98,7 +98,7 @@ void CJiHeBar::loadSysLib()
 {
     for (int i = 0; i < QSealSysWidget::kRows; ++i) {
         auto* row = new QListWidgetItem(sysList);
-        row->setIcon(createSealIcon(120, 120, QSealSysWidget::sealTypeOfRow(i)));
+        row->setIcon(sysList->previewIcon(QSealSysWidget::sealTypeOfRow(i)));
     }
 }
 

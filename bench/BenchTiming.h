@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <algorithm>
@@ -35,4 +36,11 @@ inline void useOffscreenUnlessSet()
 inline int repetitionsFromArgs(int argc, char* argv[], int fallback)
 {
     return argc > 1 ? std::max(1, std::atoi(argv[1])) : fallback;
+}
+
+// One figure of a benchmark next to its floor from the same run, as a ratio against the goal.
+inline void printRatio(const char* what, double ms, const char* floorName, double floorMs, double goal)
+{
+    std::printf("%-48s %9.3f ms   %-36s %9.3f ms   ratio %6.2f  (goal <= %.1f)\n", what, ms, floorName, floorMs,
+                ms / floorMs, goal);
 }

@@ -2,12 +2,16 @@
 // 100 and 1000 round company seals (texts laid out) through the document window, and the
 // 600 dpi image of one selected seal. The per-seal figures show what one more item costs;
 // a save also pays a fixed price for writing safely (a temporary file synced to disk and renamed),
-// which is most of the time of a small page.
+// which is most of the time of a small page. Two figures stand next to a floor from the same run:
+// the 600 dpi image against drawing the same seal's vectors into a bare image of that size, and
+// opening and closing a page of 30 000 seals against one of 1 000, per seal.
 //
 // Run a Release build: bench_docfiles [repetitions]
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -52,15 +56,48 @@ public:
 
 void fillPage(CMyMdiSubWindow& win, int count)
 {
+    // Enough places for every count: a page of 30 000 seals holds them in rows of 100.
     QList<QGraphicsItem*> items;
     for (int i = 0; i < count; ++i) {
         auto* seal = dynamic_cast<CSealBase*>(createSeal(SEAL_YUANG));
         if (!seal)
             continue;
-        seal->SetCenterPt(QPointF(25 + (i % 4) * 45, 25 + (i / 4 % 6) * 45));
+        seal->SetCenterPt(QPointF(25 + (i % 100) * 1.8, 25 + (i / 100) * 0.9));
         items << seal;
     }
     win.getView()->addSealItems(items);
+}
+
+// Milliseconds of opening a saved page of `count` seals into a new window and closing it, the best
+// of a few runs (the large page takes seconds). The close is the window's deletion.
+struct OpenClose
+{
+    double open = 0;
+    double close = 0;
+};
+
+OpenClose openAndClose(FixedPathDialogs& dialogs, const QString& path, int count, int runs)
+{
+    dialogs.path = path;
+    {
+        CMyMdiSubWindow win;
+        fillPage(win, count);
+        win.saveAs();
+    }
+    OpenClose best{1e300, 1e300};
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        auto* win = new CMyMdiSubWindow;
+        win->openFile();
+        const double open = t.nsecsElapsed() / 1e6;
+        t.restart();
+        delete win;
+        const double close = t.nsecsElapsed() / 1e6;
+        if (open + close < best.open + best.close)
+            best = {open, close};
+    }
+    return best;
 }
 
 }  // namespace
@@ -106,6 +143,33 @@ int main(int argc, char* argv[])
     const double clear = timeIt([&] { win.selectedItemsToImg(600, true, true); });
     std::printf("\n600 dpi image of one seal (%d x %d px): %.3f ms, with transparency %.3f ms\n", size.width(),
                 size.height(), image, clear);
+    // The floor: the same seal's vectors drawn at 600 dpi into a bare image of the same size.
+    auto* seal = dynamic_cast<CSealBase*>(win.getAllSeals().first());
+    const QRectF b = win.getSelectedBround();
+    QImage bare(size, QImage::Format_ARGB32_Premultiplied);
+    const double vectors = timeIt([&] {
+        bare.fill(Qt::white);
+        QPainter p(&bare);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(2, 2);
+        p.scale(600 / 2540.0, 600 / 2540.0);
+        p.translate(-b.topLeft());
+        seal->DrawObject(&p);
+    });
+    printRatio("600 dpi selection image, round company seal", image, "bare vector draw, same size", vectors,
+               1.5);
+
+    std::printf("\nopen and close of a page (best of runs):\n");
+    const OpenClose small = openAndClose(dialogs, dir.filePath(QStringLiteral("small.kvz")), 1000, 5);
+    const OpenClose large = openAndClose(dialogs, dir.filePath(QStringLiteral("large.kvz")), 30000, 2);
+    std::printf("%6d seals: open %9.3f ms, close %9.3f ms\n", 1000, small.open, small.close);
+    std::printf("%6d seals: open %9.3f ms, close %9.3f ms\n", 30000, large.open, large.close);
+    printRatio("open, per seal, 30000 seals", large.open / 30000, "open, per seal, 1000 seals",
+               small.open / 1000, 1.3);
+    printRatio("close, per seal, 30000 seals", large.close / 30000, "close, per seal, 1000 seals",
+               small.close / 1000, 1.3);
+    printRatio("open and close, per seal, 30000 seals", (large.open + large.close) / 30000,
+               "open and close, per seal, 1000 seals", (small.open + small.close) / 1000, 1.3);
 
     SealDialogs::install(nullptr);
     setSealProgramDir(QString());

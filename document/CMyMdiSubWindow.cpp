@@ -496,6 +496,7 @@ QImage CMyMdiSubWindow::selectedItemsToImg(int resolution, bool antialias, bool 
         drawItems(&painter, items);
         painter.end();
     }
+    finishSelectionImage(image);
     if (transparent)
         applyNearWhiteTransparency(image);
     return image;
@@ -528,8 +529,11 @@ QPixmap CMyMdiSubWindow::selectedItemsToImg(int w, int h, bool antialias, bool t
             painter.end();
         }
     }
-    if (transparent)
+    // A pixmap takes the premultiplied pixels as they are; only the transparency works on ARGB32.
+    if (transparent) {
+        finishSelectionImage(image);
         applyNearWhiteTransparency(image);
+    }
     return QPixmap::fromImage(image);
 }
 

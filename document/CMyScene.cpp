@@ -1,5 +1,6 @@
 #include "document/CMyScene.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QLine>
 #include <QPainter>
@@ -7,9 +8,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "document/CanvasGeometry.h"
+#include "document/SealScreenCache.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 #include "model/SealItemList.h"
@@ -19,11 +22,55 @@ CMyScene::CMyScene()
     // Items report rectangles in scene units but stand at positions in mm, so a spatial index
     // would file them in the wrong places; the pages hold few items anyway.
     setItemIndexMethod(QGraphicsScene::NoIndex);
+    // Selecting or deselecting moves the handles or the frame: repaint where they were and are.
+    connect(this, &QGraphicsScene::selectionChanged, this, &CMyScene::repaintMarkingLater);
+    // While anything listens to changed(), Qt hands every repaint to the views as a list of
+    // rectangles once per turn of the event loop, and starts afresh after a whole-scene repaint.
+    // Without a listener it ends such a repaint only in its own pass over the items, which the
+    // view leaves out (they paint nothing): every later partial repaint would then be dropped.
+    connect(this, &QGraphicsScene::changed, this, [] {});
+    // What Qt repaints as "the whole scene" is the scene's rectangle. Left to itself that would
+    // be Qt's idea of where the items lie, in the wrong units; the views scroll by their own
+    // page rectangle, so this one only has to hold anything a view can show.
+    constexpr double kFar = 1e7; // 100 m of page in every direction
+    setSceneRect(QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar));
+}
+
+CMyScene::~CMyScene()
+{
+    // Qt's scene takes the items out after this body, changing the selection on the way.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, nullptr);
+    // Qt polishes newly added items at the next turn of the event loop and, until then, looks
+    // each item up in a plain list when it goes. A page closed before that (opened and closed
+    // in one go) would take time growing with the square of its items; polishing first keeps
+    // the close linear.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+bool CMyScene::layerOrderHolds(const QList<QGraphicsItem*>& all) const
+{
+    // Without an index the scene hands out its own list of items, shared. While nothing has
+    // been added or removed it is the very list kept at the last reconciling: any change makes
+    // the scene write to a copy of its own.
+    if (all.constData() != reconciledItems.constData() || all.size() != reconciledItems.size())
+        return false;
+    // Items may still have joined or left a group without leaving the scene.
+    qsizetype counted = 0;
+    for (const QGraphicsItem* item : std::as_const(layerOrder)) {
+        if (item->parentItem())
+            return false;
+        ++counted;
+        if (item->type() == CZhuHeSeal::Type)
+            counted += item->childItems().size();
+    }
+    return counted == all.size();
 }
 
 QList<QGraphicsItem*> CMyScene::layerItems() const
 {
     const QList<QGraphicsItem*> all = items();
+    if (layerOrderHolds(all))
+        return layerOrder;
     QSet<QGraphicsItem*> present;
     for (QGraphicsItem* item : all) {
         if (!item->parentItem())
@@ -41,46 +88,84 @@ QList<QGraphicsItem*> CMyScene::layerItems() const
     }
     result.append(kept);
     layerOrder = result;
+    reconciledItems = all;
     return result;
+}
+
+void CMyScene::markSelfPainted(QGraphicsItem* item)
+{
+    item->setFlag(QGraphicsItem::ItemHasNoContents);
+    const QList<QGraphicsItem*> members = item->childItems();
+    for (QGraphicsItem* member : members)
+        member->setFlag(QGraphicsItem::ItemHasNoContents);
 }
 
 void CMyScene::addItemOnTop(QGraphicsItem* item)
 {
-    if (!item || item->scene() == this)
-        return;
-    layerItems();
-    addItem(item);
-    layerOrder.prepend(item);
+    addItemsOnTop({item});
 }
 
 void CMyScene::addItemsOnTop(const QList<QGraphicsItem*>& items)
 {
     layerItems();
-    // Each item added and put in front keeps the order reconciled for the next one.
+    // The items go in front in one piece, each added one above the one before it: the last of
+    // the list ends at layer 0.
+    QList<QGraphicsItem*> front;
     for (QGraphicsItem* item : items) {
         if (!item || item->scene() == this)
             continue;
+        markSelfPainted(item);
         addItem(item);
-        layerOrder.prepend(item);
+        front.append(item);
     }
+    if (front.isEmpty())
+        return;
+    std::reverse(front.begin(), front.end());
+    layerOrder = front + layerOrder;
+    reconciledItems = this->items();
+    repaintChanges();
 }
 
 void CMyScene::setLayerOrder(const QList<QGraphicsItem*>& order)
 {
+    const QList<QGraphicsItem*> current = layerItems();
+    // Stacking changed only where an item now lies above or below others it did not before:
+    // with the items that stay on the page taken in both orders, those at another place.
+    // Items that come or go are repainted as such by repaintChanges.
+    QSet<QGraphicsItem*> before(current.cbegin(), current.cend());
+    QSet<QGraphicsItem*> after(order.cbegin(), order.cend());
+    QList<QGraphicsItem*> oldStaying, newStaying;
+    for (QGraphicsItem* item : current)
+        if (after.contains(item))
+            oldStaying.append(item);
+    for (QGraphicsItem* item : order)
+        if (before.contains(item))
+            newStaying.append(item);
+    QList<QRectF> restacked;
+    for (qsizetype i = 0; i < oldStaying.size() && i < newStaying.size(); ++i) {
+        if (oldStaying.at(i) != newStaying.at(i))
+            restacked.append(itemExtent(newStaying.at(i)));
+    }
+
     // Qt stacks an item added later above the earlier ones, so adding from the last to the
     // first makes its stacking agree with the layers. An item keeps its selection flag while
     // it is out of the scene and comes back selected.
-    const QList<QGraphicsItem*> current = layerItems();
     for (QGraphicsItem* item : current)
         removeItem(item);
-    for (auto it = order.crbegin(); it != order.crend(); ++it)
+    for (auto it = order.crbegin(); it != order.crend(); ++it) {
+        markSelfPainted(*it);
         addItem(*it);
+    }
     layerOrder = order;
+    reconciledItems = items();
+    repaintRects(restacked, true);
+    repaintChanges();
 }
 
 void CMyScene::setPageSize(QSizeF size)
 {
     pageSize = size;
+    emit pageChanged(QRectF());
     update(QRectF());
 }
 
@@ -89,13 +174,14 @@ void CMyScene::setPageViewMode(bool b)
     if (b == bPageView)
         return;
     bPageView = b;
+    emit pageChanged(QRectF());
     update(QRectF());
 }
 
 void CMyScene::setSelectRcKuang(QRectF r)
 {
     selectRcKuang = r;
-    update(QRectF());
+    repaintMarking();
 }
 
 namespace {
@@ -127,7 +213,6 @@ void CMyScene::drawBackground(QPainter* painter, const QRectF& exposed)
     const QRectF page(0, 0, pageSize.width(), pageSize.height());
     QRectF area = exposed;
     if (bPageView) {
-        painter->fillRect(exposed, kSurround);
         const double left = std::max(exposed.left(), page.left());
         const double top = std::max(exposed.top(), page.top());
         const double right = std::min(exposed.right(), page.right());
@@ -141,10 +226,32 @@ void CMyScene::drawBackground(QPainter* painter, const QRectF& exposed)
     // paint the surround white.
     const bool onPage = area.width() >= 0 && area.height() >= 0;
     const QRectF white = area.adjusted(-10, -10, 10, 10);
+    if (bPageView) {
+        // The surround round the white, not under it: each pixel is filled once.
+        if (!onPage) {
+            painter->fillRect(exposed, kSurround);
+        } else {
+            const double wl = std::max(white.left(), exposed.left()),
+                         wr = std::min(white.right(), exposed.right());
+            const QRectF bands[] = {
+                QRectF(QPointF(exposed.left(), exposed.top()), QPointF(exposed.right(), white.top())),
+                QRectF(QPointF(exposed.left(), white.bottom()), QPointF(exposed.right(), exposed.bottom())),
+                QRectF(QPointF(exposed.left(), std::max(white.top(), exposed.top())),
+                       QPointF(wl, std::min(white.bottom(), exposed.bottom()))),
+                QRectF(QPointF(wr, std::max(white.top(), exposed.top())),
+                       QPointF(exposed.right(), std::min(white.bottom(), exposed.bottom())))};
+            for (const QRectF& band : bands) {
+                if (band.width() > 0 && band.height() > 0)
+                    painter->fillRect(band, kSurround);
+            }
+        }
+    }
     if (onPage)
         painter->fillRect(white, Qt::white);
 
-    if (!page.isEmpty()) {
+    // The dotted border is 10 units wide on the page edge: a part lying 10 units inside the edge
+    // all round shows none of it, and its dots need not be walked along the whole page.
+    if (!page.isEmpty() && !page.adjusted(10, 10, -10, -10).contains(exposed)) {
         painter->setPen(QPen(kPageBorder, 10, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(page);
@@ -152,13 +259,34 @@ void CMyScene::drawBackground(QPainter* painter, const QRectF& exposed)
 
     if (onPage) {
         // One device pixel wide at every zoom, over the border.
-        painter->setPen(QPen(kGrid, 0, Qt::SolidLine));
         const int top = int(white.top()), bottom = int(white.bottom());
         const int left = int(white.left()), right = int(white.right());
-        for (int x : gridLinePositions(white.left(), white.right()))
-            painter->drawLine(QLine(x, top, x, bottom));
-        for (int y : gridLinePositions(white.top(), white.bottom()))
-            painter->drawLine(QLine(left, y, right, y));
+        const QList<int> columns = gridLinePositions(white.left(), white.right());
+        const QList<int> rows = gridLinePositions(white.top(), white.bottom());
+        const QTransform toDevice = painter->deviceTransform();
+        if (toDevice.type() <= QTransform::TxScale && !painter->testRenderHint(QPainter::Antialiasing)) {
+            // An aliased one-pixel line along an axis sets the pixels its end points fall in and
+            // those between; filling them as a column or a row sets the same pixels, without the
+            // line drawing's pixel by pixel walk that made the grid most of a repaint.
+            painter->setWorldTransform(toDevice.inverted() * painter->worldTransform());
+            auto pixel = [](double v) { return int(std::floor(v)); };
+            for (int x : columns) {
+                const QPointF a = toDevice.map(QPointF(x, top)), b = toDevice.map(QPointF(x, bottom));
+                painter->fillRect(QRect(pixel(a.x()), pixel(a.y()), 1, pixel(b.y()) - pixel(a.y()) + 1),
+                                  kGrid);
+            }
+            for (int y : rows) {
+                const QPointF a = toDevice.map(QPointF(left, y)), b = toDevice.map(QPointF(right, y));
+                painter->fillRect(QRect(pixel(a.x()), pixel(a.y()), pixel(b.x()) - pixel(a.x()) + 1, 1),
+                                  kGrid);
+            }
+        } else {
+            painter->setPen(QPen(kGrid, 0, Qt::SolidLine));
+            for (int x : columns)
+                painter->drawLine(QLine(x, top, x, bottom));
+            for (int y : rows)
+                painter->drawLine(QLine(left, y, right, y));
+        }
     }
     painter->restore();
 }
@@ -171,29 +299,201 @@ QList<QGraphicsItem*> CMyScene::paintOrder() const
     return order;
 }
 
-void CMyScene::drawForeground(QPainter* painter, const QRectF&)
+void CMyScene::drawForeground(QPainter* painter, const QRectF& exposed)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    for (QGraphicsItem* item : paintOrder()) {
-        if (auto* seal = dynamic_cast<CSealBase*>(item))
+    // Only what meets the exposed part is drawn.
+    auto drawSeal = [&](CSealBase* seal) {
+        if (SealScreenCache::paintExtent(*seal).intersects(exposed))
             seal->DrawObject(painter);
-        else if (auto* group = dynamic_cast<CZhuHeSeal*>(item))
-            group->drawObject(painter);
+    };
+    for (QGraphicsItem* item : paintOrder()) {
+        if (item->type() == CZhuHeSeal::Type) {
+            const QList<CSealBase*> members = static_cast<CZhuHeSeal*>(item)->members();
+            for (CSealBase* member : members)
+                drawSeal(member);
+        } else if (auto* seal = dynamic_cast<CSealBase*>(item)) {
+            drawSeal(seal);
+        }
     }
+    drawMarking(painter);
+    painter->restore();
+}
 
+void CMyScene::ensureScreenSeals()
+{
+    // Items added or removed (and so perhaps deleted) since the list was made: make it anew.
+    const QList<QGraphicsItem*> all = items();
+    if (all.constData() != screenItems.constData() || all.size() != screenItems.size())
+        repaintChanges();
+}
+
+void CMyScene::drawSealsOnScreen(QPainter* painter, const QRectF& exposed, SealScreenCache& cache,
+                                 const void* canvas)
+{
+    ensureScreenSeals();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const double left = exposed.left(), top = exposed.top(), right = exposed.right(),
+                 bottom = exposed.bottom();
+    for (const ScreenSeal& s : screenSeals) {
+        if (s.left < right && left < s.right && s.top < bottom && top < s.bottom)
+            cache.draw(s.seal, painter, canvas);
+    }
+    painter->restore();
+}
+
+void CMyScene::drawMarkingOnScreen(QPainter* painter)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    drawMarking(painter);
+    painter->restore();
+}
+
+void CMyScene::drawMarking(QPainter* painter)
+{
     painter->setBrush(Qt::NoBrush);
     // A handle dragged past the opposite edge turns the frame over; it is still the frame.
     const QRectF frame = selectRcKuang.normalized();
-    const QList<QGraphicsItem*> selected = selectedItems();
     if (frame.width() > 0 && frame.height() > 0) {
         painter->setPen(selectionFramePen());
         painter->drawRect(frame);
-    } else if (selected.size() == 1) {
+        return;
+    }
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.size() == 1) {
         drawSingleSelFlag(painter, selected.first()->boundingRect());
     } else if (selected.size() > 1) {
         painter->setPen(selectionFramePen());
         painter->drawRect(getBround(selected));
     }
-    painter->restore();
+}
+
+QRectF CMyScene::itemExtent(const QGraphicsItem* item)
+{
+    if (auto* seal = dynamic_cast<const CSealBase*>(item))
+        return SealScreenCache::paintExtent(*seal);
+    QRectF extent;
+    if (auto* group = dynamic_cast<const CZhuHeSeal*>(item)) {
+        const QList<CSealBase*> members = group->members();
+        for (const CSealBase* member : members)
+            extent |= SealScreenCache::paintExtent(*member);
+    }
+    return extent;
+}
+
+QRectF CMyScene::markingRect() const
+{
+    // Half the 10 unit pen of the frame and handles, and a unit for antialiasing; the views add
+    // two pixels round every repainted rectangle.
+    constexpr double reach = 6;
+    const QRectF frame = selectRcKuang.normalized();
+    if (frame.width() > 0 && frame.height() > 0)
+        return frame.adjusted(-reach, -reach, reach, reach);
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.size() == 1) {
+        const double m = kHandleHalf + reach;
+        return selected.first()->boundingRect().adjusted(-m, -m, m, m);
+    }
+    if (selected.size() > 1)
+        return getBround(selected).adjusted(-reach, -reach, reach, reach);
+    return QRectF();
+}
+
+void CMyScene::repaintMarkingLater()
+{
+    if (markingPending)
+        return;
+    markingPending = true;
+    QMetaObject::invokeMethod(this, &CMyScene::repaintMarking, Qt::QueuedConnection);
+}
+
+void CMyScene::repaintMarking()
+{
+    markingPending = false;
+    const QRectF now = markingRect();
+    if (now == shownMarking)
+        return;
+    // A frame dragged a step lies mostly where it was: one rectangle round both repaints in
+    // one go what several pieces would, and lets the painter clip to a plain rectangle.
+    if (now.intersects(shownMarking))
+        repaintRects({now | shownMarking}, false);
+    else
+        repaintRects({shownMarking, now}, false);
+    shownMarking = now;
+}
+
+void CMyScene::repaintRects(const QList<QRectF>& rects, bool page)
+{
+    // A view keeps a region of what to repaint; beyond a few dozen rectangles it costs more to
+    // keep than to repaint their common rectangle.
+    constexpr int kMostRects = 32;
+    QList<QRectF> kept;
+    if (rects.size() > kMostRects) {
+        QRectF all;
+        for (const QRectF& r : rects)
+            all |= r;
+        kept << all;
+    } else {
+        kept = rects;
+    }
+    // The views repaint what they show of it themselves, at once; going through Qt's scene
+    // updates would cost a turn of the event loop more on every step of a drag.
+    for (const QRectF& r : std::as_const(kept)) {
+        if (r.isEmpty())
+            continue;
+        if (page)
+            emit pageChanged(r);
+        else
+            emit markingChanged(r);
+    }
+}
+
+void CMyScene::repaintChanges()
+{
+    QList<QRectF> dirty;
+    QHash<const QGraphicsItem*, Shown> now;
+    std::vector<ScreenSeal> seals;
+    const QList<QGraphicsItem*> order = layerItems();
+    now.reserve(order.size());
+    seals.reserve(order.size());
+    // Paint order is the reverse of the layer order: layer 0 is drawn last, on top.
+    for (auto it = order.crbegin(); it != order.crend(); ++it) {
+        const QGraphicsItem* item = *it;
+        Shown s;
+        if (auto* seal = dynamic_cast<CSealBase*>(*it)) {
+            s.extent = SealScreenCache::paintExtent(*seal);
+            s.look = seal->lookStamp();
+            seals.push_back({s.extent.left(), s.extent.top(), s.extent.right(), s.extent.bottom(), seal});
+        } else if (auto* group = dynamic_cast<const CZhuHeSeal*>(item)) {
+            // Look numbers never repeat, so a member's change or a member more or less gives
+            // the group another mix.
+            const QList<CSealBase*> members = group->members();
+            for (CSealBase* member : members) {
+                const QRectF extent = SealScreenCache::paintExtent(*member);
+                s.extent |= extent;
+                s.look = s.look * 1000003u + member->lookStamp();
+                seals.push_back({extent.left(), extent.top(), extent.right(), extent.bottom(), member});
+            }
+        }
+        auto was = shown.constFind(item);
+        if (was == shown.constEnd()) {
+            dirty << s.extent;
+        } else {
+            if (was->extent != s.extent || was->look != s.look)
+                dirty << was->extent << s.extent;
+            shown.erase(was);
+        }
+        now.insert(item, s);
+    }
+    // What is left has gone from the page.
+    for (const Shown& gone : std::as_const(shown))
+        dirty << gone.extent;
+    shown = now;
+    screenSeals = std::move(seals);
+    screenItems = items();
+    repaintRects(dirty, true);
+    repaintMarking();
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
 
+#include <vector>
+
+class CSealBase;
 class QPainter;
+class SealScreenCache;
 
 // The scene of one document: it holds the items and knows the page, the modified flag and the
 // selection frame the view asks for. All coordinates are scene units of 0.01 mm with the page's
@@ -17,17 +22,17 @@ class CMyScene : public QGraphicsScene
 
 public:
     CMyScene();
-    ~CMyScene() override = default;
+    ~CMyScene() override;
 
     bool isModify() const { return bModify; }
     void setModify(bool b) { bModify = b; }
 
-    // Each of these repaints the whole scene: item positions are in mm while rectangles are in
-    // scene units, so partial updates would miss what changed.
+    // The page and the page view repaint the whole scene.
     void setPageSize(QSizeF size);
     QSizeF getPageSize() const { return pageSize; }
     void setPageViewMode(bool b);
     bool isPageViewMode() const { return bPageView; }
+    // Repaints the frame where it was and where it is now, nothing else.
     void setSelectRcKuang(QRectF r);
     QRectF getSelectRcKuang() const { return selectRcKuang; }
 
@@ -51,16 +56,77 @@ public:
     // The top-level items in the order they are painted: the reverse of the layer order.
     QList<QGraphicsItem*> paintOrder() const;
 
+    // Repaints what changed since the last call, on every view: each top-level item that was
+    // added, removed, moved, resized or given another look, at the extent it had and the one it
+    // has, and the selection marking where it was and where it is. Edits call this when done;
+    // it costs a pass over the items, no painting.
+    void repaintChanges();
+    // The part of the page (scene units) a top-level item's drawing may cover: a seal's
+    // SealScreenCache::paintExtent, the union of its members' for a group. Item positions are in
+    // mm; this is where they become the scene units of the repainted areas.
+    static QRectF itemExtent(const QGraphicsItem* item);
+    // A canvas on screen draws the seals whose extent meets `exposed` from their screen
+    // pictures, and the selection marking over them, each on its own. The seals and extents are
+    // those of the last repaintChanges, kept in one list so that a page of thousands of seals
+    // costs a glance at each; ensureScreenSeals looks at a page anew whose items came or went.
+    void ensureScreenSeals();
+    void drawSealsOnScreen(QPainter* painter, const QRectF& exposed, SealScreenCache& cache,
+                           const void* canvas);
+    void drawMarkingOnScreen(QPainter* painter);
+
+signals:
+    // What the page shows (the canvas and the items, not the selection marking) changed within
+    // the rectangle, scene units; everywhere for a null rectangle. The views repaint it.
+    void pageChanged(const QRectF& rect);
+    // The selection marking changed within the rectangle (scene units): the views repaint it.
+    void markingChanged(const QRectF& rect);
+
 protected:
     // The canvas: grey surround, white page with its dotted border and the 10 mm grid.
     void drawBackground(QPainter* painter, const QRectF& exposed) override;
-    // The items, the top-level ones in paint order, then the selection frame or the handles.
+    // The items whose extent meets `exposed`, the top-level ones in paint order, drawn as
+    // vectors, then the selection frame or the handles.
     void drawForeground(QPainter* painter, const QRectF& exposed) override;
 
 private:
+    struct Shown
+    {
+        QRectF extent;
+        quint64 look = 0;
+    };
+    // A seal and its extent as plain edges: the screen pass tests thousands of them per repaint.
+    struct ScreenSeal
+    {
+        double left, top, right, bottom;
+        CSealBase* seal;
+    };
+
+    // The selection marking: the frame when one is set, else the handles of a single selection
+    // or the frame round several.
+    void drawMarking(QPainter* painter);
+    // Whether layerOrder still holds exactly the top-level items of `all` (the scene's items).
+    bool layerOrderHolds(const QList<QGraphicsItem*>& all) const;
+    // The rectangle the selection marking paints in, pen and antialiasing included.
+    QRectF markingRect() const;
+    void repaintMarking();
+    // Selecting item after item (a rubber band over many) repaints the marking once, afterwards.
+    void repaintMarkingLater();
+    // Repaints the rectangles on every view; many far-flung ones as their common rectangle.
+    // With page set, what the page shows changed there, not only the marking.
+    void repaintRects(const QList<QRectF>& rects, bool page);
+    // Gives the item and its members the flag that keeps Qt from preparing to paint them: the
+    // scene draws them itself.
+    static void markSelfPainted(QGraphicsItem* item);
+
     bool bModify = false;                     // the document has unsaved changes
     QRectF selectRcKuang;                     // drawn dashed when not empty
     QSizeF pageSize = QSizeF(-1, -1);         // until the view sets the page
     bool bPageView = true;                    // grey surround, page kept to its rectangle
     mutable QList<QGraphicsItem*> layerOrder; // as last reconciled; see layerItems()
+    mutable QList<QGraphicsItem*> reconciledItems; // the scene's item list at that time
+    QHash<const QGraphicsItem*, Shown> shown;      // top-level items as last repainted
+    std::vector<ScreenSeal> screenSeals;           // the seals in paint order, as last repainted
+    QList<QGraphicsItem*> screenItems;             // the scene's item list at that time
+    QRectF shownMarking;                           // where the marking was last repainted
+    bool markingPending = false;
 };

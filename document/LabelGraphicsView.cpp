@@ -1,8 +1,11 @@
 #include "document/LabelGraphicsView.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "document/CEditChangeColor.h"
@@ -22,6 +25,7 @@
 #include "document/CEditSameXY.h"
 #include "document/CEditSameY.h"
 #include "document/CRecordCtrl.h"
+#include "document/SealScreenCache.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 #include "model/SealItemList.h"
@@ -51,8 +55,13 @@ LabelGraphicsView::LabelGraphicsView(QWidget* parent) : QGraphicsView(parent), r
     setAcceptDrops(true);
     setScene(&scene);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    // The background pass paints every exposed pixel, so the viewport need not be cleared first.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     connect(&scene, &QGraphicsScene::selectionChanged, this, &LabelGraphicsView::selectionChanged);
+    connect(&scene, &CMyScene::pageChanged, this, &LabelGraphicsView::pageChanged);
+    connect(&scene, &CMyScene::markingChanged, this, &LabelGraphicsView::repaintScenePart);
 }
 
 LabelGraphicsView::~LabelGraphicsView()
@@ -60,6 +69,7 @@ LabelGraphicsView::~LabelGraphicsView()
     // The scene dies after this body; nothing may reach the half-destroyed view from it.
     disconnect(&scene, nullptr, this, nullptr);
     setScene(nullptr);
+    SealScreenCache::instance().dropOwner(this);
     // Items that left the page for good are deleted exactly once: those a delete record took out
     // by that record, the retired ones and the pending ones here, and the page's own by the scene.
     delete recordCtrl;
@@ -86,8 +96,115 @@ void LabelGraphicsView::applyScale()
 {
     // One scene unit (0.01 mm) is scale × dpi / 2540 pixels.
     const double k = scale * logicalDpiX() / 2540.0;
+    // Pictures made at another zoom will not be shown again soon; the memory goes to this one.
+    if (transform().m11() != k)
+        SealScreenCache::instance().dropOwner(this);
     resetTransform();
     QGraphicsView::scale(k, k);
+}
+
+void LabelGraphicsView::paintEvent(QPaintEvent* e)
+{
+    // A list of seals made anew reports where the page changed before the layer is looked at.
+    scene.ensureScreenSeals();
+    const QRegion exposed = e->region();
+    const bool forChanges = (exposed - changedSincePaint).isEmpty();
+    changedSincePaint = QRegion();
+    followViewport();
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints());
+    if (forChanges) {
+        // The page changed wherever this repaint reaches: it is painted straight onto the screen,
+        // and the kept page, out of date there now, is painted again when a later repaint wants it.
+        pageLayerStale += exposed;
+        painter.setWorldTransform(viewportTransform());
+        const QRectF area = mapToScene(exposed.boundingRect()).boundingRect();
+        painter.save();
+        drawBackground(&painter, area);
+        painter.restore();
+        scene.drawSealsOnScreen(&painter, area, SealScreenCache::instance(), this);
+    } else {
+        updatePageLayer(exposed);
+        painter.drawImage(QPoint(0, 0), pageLayer);
+        painter.setWorldTransform(viewportTransform());
+    }
+    scene.drawMarkingOnScreen(&painter);
+}
+
+void LabelGraphicsView::followViewport()
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize size = viewport()->size() * ratio;
+    const QRect all = viewport()->rect();
+    const QTransform t = viewportTransform();
+    if (pageLayer.size() != size || pageLayer.devicePixelRatio() != ratio) {
+        pageLayer = QImage(size, QImage::Format_RGB32);
+        pageLayer.setDevicePixelRatio(ratio);
+        pageLayerStale = QRegion(all);
+    } else if (t != pageLayerTransform) {
+        // Scrolled by whole pixels: the layer moves along and only the uncovered strips are new.
+        const QPointF shift(t.dx() - pageLayerTransform.dx(), t.dy() - pageLayerTransform.dy());
+        const QPoint whole = shift.toPoint();
+        const bool scrolled = t.type() <= QTransform::TxScale && t.m11() == pageLayerTransform.m11() &&
+                              t.m22() == pageLayerTransform.m22() && std::abs(shift.x() - whole.x()) < 1e-9 &&
+                              std::abs(shift.y() - whole.y()) < 1e-9;
+        if (scrolled) {
+            QImage moved(pageLayer.size(), pageLayer.format());
+            moved.setDevicePixelRatio(ratio);
+            QPainter p(&moved);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(whole, pageLayer);
+            p.end();
+            pageLayer = moved;
+            pageLayerStale.translate(whole);
+            pageLayerStale += QRegion(all) - QRegion(all.translated(whole));
+            pageLayerStale &= QRegion(all);
+        } else {
+            pageLayerStale = QRegion(all);
+        }
+    }
+    pageLayerTransform = t;
+}
+
+void LabelGraphicsView::updatePageLayer(const QRegion& exposed)
+{
+    const QRegion redo = exposed & pageLayerStale;
+    if (redo.isEmpty())
+        return;
+    QPainter p(&pageLayer);
+    p.setClipRegion(redo);
+    p.setRenderHints(renderHints());
+    p.setWorldTransform(pageLayerTransform);
+    const QRectF area = mapToScene(redo.boundingRect()).boundingRect();
+    p.save();
+    drawBackground(&p, area);
+    p.restore();
+    scene.drawSealsOnScreen(&p, area, SealScreenCache::instance(), this);
+    pageLayerStale -= redo;
+}
+
+void LabelGraphicsView::pageChanged(const QRectF& rect)
+{
+    const QRect all = viewport()->rect();
+    repaintScenePart(rect);
+    if (rect.isNull()) {
+        pageLayerStale = QRegion(all);
+        changedSincePaint = QRegion(all);
+        return;
+    }
+    // Two pixels round, as the view repaints every rectangle the scene asks for. The kept page
+    // counts in its own pixels, which may lie where the view lay when they were painted (the
+    // next paint moves the layer after a scroll).
+    changedSincePaint += viewportTransform().mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & all;
+    pageLayerStale += pageLayerTransform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & all;
+}
+
+void LabelGraphicsView::repaintScenePart(const QRectF& rect)
+{
+    if (rect.isNull())
+        viewport()->update();
+    else
+        viewport()->update(viewportTransform().mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void LabelGraphicsView::setScale(float f)
@@ -160,14 +277,21 @@ void LabelGraphicsView::update()
         scene.setSelectRcKuang(QRectF());
     else if (!selected.isEmpty())
         scene.setSelectRcKuang(getBround(selected));
-    viewport()->update();
+    scene.repaintChanges();
 }
 
 void LabelGraphicsView::setDocModify(bool b)
 {
     scene.setModify(b);
-    if (auto* seal = dynamic_cast<CSealBase*>(getCurSelectSingleSeal()))
+    QGraphicsItem* single = getCurSelectSingleSeal();
+    if (auto* seal = dynamic_cast<CSealBase*>(single)) {
         seal->ResetImg();
+    } else if (auto* group = dynamic_cast<CZhuHeSeal*>(single)) {
+        // The editor may have changed any member; their rasters stay, but what shows them on
+        // screen must look again.
+        for (CSealBase* member : group->members())
+            member->lookChanged();
+    }
 }
 
 bool LabelGraphicsView::docIsModify() const
@@ -256,6 +380,7 @@ void LabelGraphicsView::removeAllItems()
     const QList<QGraphicsItem*> items = getLayerItems();
     for (QGraphicsItem* item : items)
         scene.removeItem(item);
+    scene.repaintChanges();
 }
 
 void LabelGraphicsView::removeSelectedItems()
@@ -268,6 +393,7 @@ void LabelGraphicsView::removeSelectedItems()
     }
     clearSelectSealFlag();
     scene.setModify(true);
+    scene.repaintChanges();
 }
 
 void LabelGraphicsView::removeItem(QGraphicsItem* item)
@@ -276,6 +402,7 @@ void LabelGraphicsView::removeItem(QGraphicsItem* item)
         return;
     if (item->scene() == &scene)
         scene.removeItem(item);
+    scene.repaintChanges();
     emit OperateFinish(OP_DOC_CHANGED);
 }
 
@@ -287,6 +414,7 @@ void LabelGraphicsView::addZuHeSeal(CZhuHeSeal* group)
         scene.addItemOnTop(group);
     group->setFlags(group->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
     group->setSelected(true);
+    scene.repaintChanges();
 }
 
 QList<int> LabelGraphicsView::takeOutItems(QList<QGraphicsItem*>& items)
@@ -304,6 +432,7 @@ QList<int> LabelGraphicsView::takeOutItems(QList<QGraphicsItem*>& items)
         item->setSelected(false);
         scene.removeItem(item);
     }
+    scene.repaintChanges();
     items = taken;
     return layers;
 }

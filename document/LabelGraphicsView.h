@@ -2,18 +2,22 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QImage>
 #include <QGraphicsView>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QSizeF>
+#include <QTransform>
 
 #include "document/CMyScene.h"
 #include "model/SealTypes.h"
 
 class CEditRecord;
 class CRecordCtrl;
+class CSealBase;
 class CZhuHeSeal;
 class QGraphicsItem;
 class QDragEnterEvent;
@@ -76,7 +80,8 @@ public:
     // The selected seal or group when exactly one item is selected, else null.
     QGraphicsItem* getCurSelectSingleSeal() const;
     void clearSelectSealFlag();
-    // Refreshes the selection frame (none for one seal, so its handles show) and repaints.
+    // Refreshes the selection frame (none for one seal, so its handles show) and repaints
+    // what changed on the page.
     void update();
     using QGraphicsView::update;
 
@@ -186,6 +191,10 @@ signals:
     void ScaleChanged(float f);
 
 protected:
+    // Where only the page changed, the canvas and the seals; elsewhere (the marking moved, the
+    // window was uncovered) the page as kept. Then the selection marking over it. Qt's own pass
+    // over the items is left out: they paint nothing.
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -195,6 +204,15 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // Keeps the page layer the size of the viewport, and moves it along when the view scrolled.
+    void followViewport();
+    // Paints the canvas and the seals into the page layer wherever the exposed region meets a
+    // part of it that changed: the seals from their screen pictures, only those that meet it.
+    void updatePageLayer(const QRegion& exposed);
+    // The page changed within rect (scene units; everywhere for a null rectangle).
+    void pageChanged(const QRectF& rect);
+    // Repaints what the viewport shows of rect (scene units; all of it for a null rectangle).
+    void repaintScenePart(const QRectF& rect);
     void leftPress(const QPointF& pt, const QPoint& viewportPos);
     // Shows the placement list's frame centred on pt (scene units).
     void followPointer(const QPointF& pt);
@@ -221,4 +239,11 @@ private:
     ProcessMode processMode = PM_SELECT;
     QList<QGraphicsItem*> creatObjLst;  // items waiting to be placed; owned
     QList<QGraphicsItem*> retiredItems; // owned; see retireItem
+    // The page as this view last painted it (canvas and seals, no marking), in device pixels:
+    // dragging a frame, a rubber band or the items to place repaints by copying from it, so a
+    // step costs the same on a page of thousands of overlapping seals as on an empty one.
+    QImage pageLayer;
+    QRegion pageLayerStale;        // viewport pixels of pageLayer that changed since painted
+    QRegion changedSincePaint;     // viewport pixels where the page changed since the last paint
+    QTransform pageLayerTransform; // the viewport transform pageLayer was painted with
 };

@@ -49,10 +49,31 @@ QImage whiteSelectionImage(int w, int h)
 {
     if (!allocatable(w, h))
         return QImage();
-    QImage image(w, h, QImage::Format_ARGB32);
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull())
         image.fill(QColor(255, 255, 255));
     return image;
+}
+
+void finishSelectionImage(QImage& image)
+{
+    if (image.isNull() || image.format() == QImage::Format_ARGB32)
+        return;
+    // An opaque pixel is stored alike premultiplied or not: a surface that stayed opaque
+    // throughout (as drawing over white keeps it) becomes ARGB32 by changing its label alone.
+    bool opaque = image.format() == QImage::Format_ARGB32_Premultiplied;
+    const int w = image.width(), h = image.height();
+    for (int y = 0; opaque && y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb all = 0xff000000u;
+        for (int x = 0; x < w; ++x)
+            all &= line[x];
+        opaque = (all & 0xff000000u) == 0xff000000u;
+    }
+    if (opaque)
+        image.reinterpretAsFormat(QImage::Format_ARGB32);
+    else
+        image.convertTo(QImage::Format_ARGB32);
 }
 
 void applyNearWhiteTransparency(QImage& image)
@@ -61,9 +82,10 @@ void applyNearWhiteTransparency(QImage& image)
         return;
     if (image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const QRgb p = line[x];
             if (qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240)
                 line[x] = qRgba(qRed(p), qGreen(p), qBlue(p), 0);

@@ -18,9 +18,13 @@ QRect resolutionImageViewport(const QRectF& bound, double resolution);
 // inner area has no area.
 QRect fittedImageViewport(const QRectF& bound, int w, int h);
 
-// A w × h ARGB32 image filled with opaque white, or a null image when it is too large to
-// allocate (a huge resolution or size asked for from outside).
+// The surface a selection image is drawn on: w × h pixels of opaque white, premultiplied (the
+// format the raster painter draws into fastest), or a null image when it is too large to allocate
+// (a huge resolution or size asked for from outside). Drawing keeps every pixel opaque, and an
+// opaque pixel reads the same premultiplied or not, so finishSelectionImage changes no pixel.
 QImage whiteSelectionImage(int w, int h);
+// Turns the drawn surface into the ARGB32 image the callers hand on, in place.
+void finishSelectionImage(QImage& image);
 // Pixels whose red, green and blue are all above 240 become fully transparent (keeping their
 // colour values); every other pixel stays as it was. The image becomes ARGB32.
 void applyNearWhiteTransparency(QImage& image);

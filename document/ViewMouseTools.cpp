@@ -131,7 +131,7 @@ void LabelGraphicsView::processContextMenu(QMouseEvent* e)
         scene.clearSelection();
         menu = pageMenu;
     }
-    viewport()->update();
+    scene.repaintChanges();
     if (!menu)
         return;
     const QPointF global = e->globalPosition();
@@ -212,7 +212,7 @@ void LabelGraphicsView::leftPress(const QPointF& pt, const QPoint& viewportPos)
             creatObjLst.clear();
             createSealObj(placed, pt);
         }
-        viewport()->update();
+        scene.repaintChanges();
     }
 }
 
@@ -309,7 +309,7 @@ void LabelGraphicsView::mouseReleaseEvent(QMouseEvent* e)
             setSelectedItemSize(frameRect);
             frameRect = QRectF();
             scene.setSelectRcKuang(QRectF());
-            viewport()->update();
+            scene.repaintChanges();
         }
         break;
     }

@@ -149,7 +149,7 @@ void LabelGraphicsView::createSealObj(QList<QGraphicsItem*> list, QPointF pt)
         list.first()->setSelected(true);
     scene.setModify(true);
     processMode = PM_SELECT;
-    viewport()->update();
+    scene.repaintChanges();
     emit OperateFinish(OP_DOC_CHANGED);
 }
 

@@ -36,19 +36,19 @@ CHuXSeal& CHuXSeal::operator=(const CHuXSeal& o)
 void CHuXSeal::SetStartJiao(int a)
 {
     iStartJiao = a;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CHuXSeal::SetEndJiao(int a)
 {
     iEndJiao = a;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CHuXSeal::SetArc(bool arc)
 {
     bArc = arc;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CHuXSeal::serialize(QDataStream& s) const

@@ -78,7 +78,7 @@ bool CRenYWenZiSeal::SetDiYiWenZi(const CWenZi& text)
     }
     diYiWenZi.bHuanPai = true;
     InitWenZiPt();
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 

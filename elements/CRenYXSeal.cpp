@@ -42,7 +42,7 @@ void CRenYXSeal::ChangeQinJ(int a)
     const double r = a * kPi / 180;
     mainKuang.dHeight = std::fabs(std::sin(r)) * d;
     mainKuang.dWidth = std::fabs(std::cos(r)) * d;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CRenYXSeal::serialize(QDataStream& s) const

@@ -43,37 +43,37 @@ CTableSeal& CTableSeal::operator=(const CTableSeal& o)
 void CTableSeal::SetRowNum(int n)
 {
     iRowNum = n;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CTableSeal::SetColNum(int n)
 {
     iColNum = n;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CTableSeal::SetWidth(double w)
 {
     mainKuang.dWidth = w;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CTableSeal::SetHeight(double h)
 {
     mainKuang.dHeight = h;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CTableSeal::SetWaiLineWidth(double w)
 {
     mainKuang.dLineWidth = w;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CTableSeal::SetNeiLineWidth(double w)
 {
     dNeiLineWidth = w;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CTableSeal::serialize(QDataStream& s) const

@@ -50,7 +50,7 @@ QRectF CTextElement::GetSealRect() const
 bool CTextElement::SetDiYiWenZi(const CWenZi& text)
 {
     diYiWenZi = text;
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 

@@ -8,8 +8,17 @@
 #include "model/SealInkEffects.h"
 #include "model/SealStreamUtil.h"
 
+namespace {
+// Look numbers of all seals come from one counter (GUI thread only), so a number never returns.
+quint64 nextLookNumber()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+} // namespace
+
 CSealBase::CSealBase(QPointF pos, QColor c)
-    : color(c), mainKuang(20, 20, 1, KUANG_RECT, 0), sealIcon(QString())
+    : color(c), mainKuang(20, 20, 1, KUANG_RECT, 0), sealIcon(QString()), look(nextLookNumber())
 {
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
     setPos(pos);
@@ -70,7 +79,7 @@ void CSealBase::SetSealIcon(const CIcon& icon)
 {
     sealIcon = icon;
     sealIcon.setColor(color);
-    sealImg = QImage();
+    dropSealImg();
 }
 
 bool CSealBase::SetNeiKuang(const CChenLine&) { return false; }
@@ -109,7 +118,7 @@ void CSealBase::SetSize(double x, double y)
     const double H = std::sqrt((x - W * c) * (x - W * c) + (y - W * s) * (y - W * s));
     mainKuang.dWidth = W;
     mainKuang.dHeight = H;
-    sealImg = QImage();
+    dropSealImg();
     // A frame of no width or height has no ratio to scale by: that side of the icon stays.
     const double iw = W0 > 0 ? sealIcon.dWidth * W / W0 : sealIcon.dWidth;
     const double ih = H0 > 0 ? sealIcon.dHeight * H / H0 : sealIcon.dHeight;
@@ -122,19 +131,20 @@ void CSealBase::SetColor(QColor c)
     sealIcon.setColor(c);
     if (!kuoZhanMap.isNull())
         createTmpKuoZhanBmp();
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CSealBase::SetYangSeal(bool yang)
 {
     bYangSeal = yang;
     sealIcon.setAntiColor(!yang);
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CSealBase::SetMirror(bool m)
 {
     bMirror = m;
+    lookChanged();
 }
 
 void CSealBase::SetNoice(int n)
@@ -142,7 +152,7 @@ void CSealBase::SetNoice(int n)
     if (n < 0 || n > 100)
         return;
     noice = n;
-    sealImg = QImage();
+    dropSealImg();
     CIcon icon{QString()};
     icon = sealIcon;
     icon.bWhiteToTrans = true;
@@ -153,7 +163,7 @@ void CSealBase::SetHasIcon(bool show)
 {
     if (show != sealIcon.bShow) {
         sealIcon.bShow = show;
-        sealImg = QImage();
+        dropSealImg();
     }
 }
 
@@ -161,27 +171,27 @@ void CSealBase::SetStarIcon(bool star)
 {
     if (sealIcon.bShow && star != sealIcon.bStar) {
         sealIcon.bStar = star;
-        sealImg = QImage();
+        dropSealImg();
     }
 }
 
 void CSealBase::SetWenLine(const CWenLine& l)
 {
     mainKuang.wenLine = l;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CSealBase::SetMainKuang(const CKuang& k)
 {
     mainKuang = k;
-    sealImg = QImage();
+    dropSealImg();
 }
 
 void CSealBase::setYinNiMiDu(int d)
 {
     if (d != yinNiMiDu) {
         yinNiMiDu = d;
-        sealImg = QImage();
+        dropSealImg();
     }
 }
 
@@ -190,12 +200,24 @@ void CSealBase::setKuoZhanYinNi(bool on)
     bKuoZhanYinNi = on;
     if (!on)
         reMoveKuoZhanMap();
+    lookChanged();
 }
 
 void CSealBase::ResetImg()
 {
-    sealImg = QImage();
+    dropSealImg();
     sealIcon.clearTmpImg();
+}
+
+void CSealBase::dropSealImg()
+{
+    sealImg = QImage();
+    lookChanged();
+}
+
+void CSealBase::lookChanged()
+{
+    look = nextLookNumber();
 }
 
 void CSealBase::SetSealSameFont(QString font)
@@ -271,4 +293,5 @@ void CSealBase::deserialize(QDataStream& s, short version)
     }
     mainKuang.deserialize(s, version);
     sealIcon.deserialize(s, version);
+    lookChanged();
 }

@@ -90,6 +90,16 @@ public:
     void loadKuoZhanMap(QString path);
     void reMoveKuoZhanMap();
     void ResetImg();
+    // Drops the 140 dpi raster: the seal looks different now.
+    void dropSealImg();
+    // A number that changes whenever something that decides how the seal looks changes: every
+    // setter that drops the raster, those that keep it although the picture changes (mirror,
+    // ink map, a record read in) and ResetImg, which the editing protocol runs after direct
+    // writes into the fields. No two looks of any seals in a run share a number, so a picture of
+    // the seal kept elsewhere (the screen's) can tell whether it still shows the seal.
+    quint64 lookStamp() const { return look; }
+    // Gives the seal a new look number without dropping the raster.
+    void lookChanged();
     void SetSealSameFont(QString font);
     QPointF GetCenterPt() const;
     void SetCenterPt(const QPointF& p);
@@ -142,6 +152,8 @@ public:
     QImage sealImg;           // the seal rendered at 140 dpi
 
 private:
+    quint64 look;
+
     CSealBase(const CSealBase&) = delete;
     CSealBase& operator=(const CSealBase&) = delete;
 };

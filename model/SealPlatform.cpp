@@ -7,6 +7,15 @@
 
 #include "model/SealPictures.h"
 
+namespace {
+quint64 g_fontGeneration = 0;
+} // namespace
+
+quint64 sealFontGeneration()
+{
+    return g_fontGeneration;
+}
+
 void installSealFontSubstitutions()
 {
     // Families in order of preference; substitution falls through to the next when one is
@@ -33,6 +42,7 @@ void installSealFontSubstitutions()
         QFont::removeSubstitutions(QLatin1Char('@') + name);
         QFont::insertSubstitutions(QLatin1Char('@') + name, sans);
     }
+    ++g_fontGeneration;
 }
 
 namespace {

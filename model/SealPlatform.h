@@ -15,6 +15,9 @@ constexpr int kSealStreamVersion = 22;
 // Maps the Windows font names that seals store ("宋体", "Microsoft YaHei" ...) to the CJK
 // families installed here. Safe to call more than once.
 void installSealFontSubstitutions();
+// Counts the calls of installSealFontSubstitutions: a picture of text drawn under another count
+// may show other glyphs than the text would now.
+quint64 sealFontGeneration();
 
 // Pseudo-random integer 0..32767 from one fixed, never-seeded generator, so a run draws the
 // same texture lines and noise every time.

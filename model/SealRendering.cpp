@@ -241,6 +241,7 @@ void CSealBase::createTmpKuoZhanBmp()
         return;
     delete tmpKuoZhanBmp;
     tmpKuoZhanBmp = new QImage(tintedKuoZhanMap(kuoZhanMap, color));
+    lookChanged();
 }
 
 void CSealBase::loadKuoZhanMap(QString path)
@@ -248,6 +249,7 @@ void CSealBase::loadKuoZhanMap(QString path)
     reMoveKuoZhanMap();
     kuoZhanMap = ReadBmp(path);
     createTmpKuoZhanBmp();
+    lookChanged();
 }
 
 void CSealBase::reMoveKuoZhanMap()
@@ -255,6 +257,7 @@ void CSealBase::reMoveKuoZhanMap()
     kuoZhanMap = QImage();
     delete tmpKuoZhanBmp;
     tmpKuoZhanBmp = nullptr;
+    lookChanged();
 }
 
 void CIcon::resetImg(QBrush* brush)

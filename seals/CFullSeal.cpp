@@ -66,28 +66,28 @@ CWenZi& CFullSeal::text(int i)
 bool CFullSeal::SetDiYiWenZi(const CWenZi& t)
 {
     diYiWenZi = t;
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 
 bool CFullSeal::SetDiErWenZi(const CWenZi& t)
 {
     diErWenZi = t;
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 
 bool CFullSeal::SetDiSanWenZi(const CWenZi& t)
 {
     diSanWenZi = t;
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 
 bool CFullSeal::SetDiSiWenZi(const CWenZi& t)
 {
     diSiWenZi = t;
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 

@@ -15,7 +15,7 @@ CLinedSeal::CLinedSeal(const CLinedSeal* other) : CSealBase(other)
 bool CLinedSeal::SetNeiKuang(const CChenLine& line)
 {
     neiKuang = line;
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 
@@ -33,7 +33,7 @@ CChenLine* CLinedSeal::getNeiKuang() const
 bool CLinedSeal::SetChenXian(const CChenLine& line)
 {
     chenXian = line;
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 
@@ -51,7 +51,7 @@ CChenLine* CLinedSeal::getChenXian() const
 bool CLinedSeal::SetZhuanLunXian(const CZhuanLun& lines)
 {
     zhuanLun = lines;
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 
@@ -69,7 +69,7 @@ CZhuanLun* CLinedSeal::getZhuanLunXian() const
 bool CLinedSeal::SetSealBianMa(const CBianMa& code)
 {
     bianMa = code;
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 

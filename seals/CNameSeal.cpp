@@ -137,7 +137,7 @@ bool CNameSeal::SetDiYiWenZi(const CWenZi& t)
         InitWenZiPt();
     else if (diYiWenZi.GetLength() > 2)
         diYiWenZi.text.truncate(2);  // placements and flag stay as given
-    sealImg = QImage();
+    dropSealImg();
     return true;
 }
 

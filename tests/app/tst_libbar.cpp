@@ -204,6 +204,21 @@ QList<QGraphicsItem*> readDrag(const QByteArray& bytes)
     return s.status() == QDataStream::Ok && s.atEnd() ? items : QList<QGraphicsItem*>();
 }
 
+// Notes how many system previews were drawn when a widget first paints.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QSealSysWidget* list) : list(list) { list->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && drawnThen < 0)
+            drawnThen = list->previewsDrawn();
+        return false;
+    }
+    QSealSysWidget* list;
+    int drawnThen = -1;
+};
+
 }  // namespace
 
 class TestLibBar : public QObject
@@ -211,6 +226,32 @@ class TestLibBar : public QObject
     Q_OBJECT
 
 private slots:
+    void systemPreviewsAreDrawnOnceTheirRowsAreShown()
+    {
+        TempProgramDir dir;
+        CJiHeBar bar;
+        QSealSysWidget* sys = bar.sysListWidget();
+        // Making the bar draws no seal: the main window shows at once.
+        QCOMPARE(sys->previewsDrawn(), 0);
+        FirstPaint first(sys);
+        bar.resize(350, 500);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QTRY_VERIFY(first.drawnThen >= 0);
+        QCOMPARE(first.drawnThen, 0);
+        // The rows in view follow the first paint; the ones further down wait.
+        QTRY_VERIFY(sys->previewDrawn(QSealSysWidget::sealTypeOfRow(0)));
+        QTest::qWait(50);
+        QVERIFY(sys->previewsDrawn() < QSealSysWidget::kRows);
+        QVERIFY(!sys->previewDrawn(QSealSysWidget::sealTypeOfRow(23)));
+        sys->scrollToBottom();
+        QTRY_VERIFY(sys->previewDrawn(QSealSysWidget::sealTypeOfRow(23)));
+        // Asked for its pixels, a row's picture is drawn at once.
+        if (!sys->previewDrawn(QSealSysWidget::sealTypeOfRow(12)))
+            QVERIFY(hasInk(sys->item(12)->icon()));
+        QVERIFY(sys->previewDrawn(QSealSysWidget::sealTypeOfRow(12)));
+    }
+
     void listsUserFilesAfterTheBuiltInsSortedWithCase()
     {
         LibraryFolder folder;

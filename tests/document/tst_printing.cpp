@@ -268,6 +268,8 @@ private slots:
     void nearWhiteRule();
     void resolutionImageOfASelection();
     void fittedPixmapOfASelection();
+    void imagesShowWhatAPlainPictureOfTheSealsShows_data();
+    void imagesShowWhatAPlainPictureOfTheSealsShows();
     void imageLimits();
     void embossedSealFirstGivesItsPicture();
     void pageIsPrintedAtTrueSize_data();
@@ -393,6 +395,57 @@ void TestPrinting::fittedPixmapOfASelection()
         const QImage big = win.selectedItemsToImg(2004, 1004, false, false).toImage();
         QCOMPARE(big.pixelColor(2 + 1000, 2 + 500), top->color);
     }
+}
+
+void TestPrinting::imagesShowWhatAPlainPictureOfTheSealsShows_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("on white") << false;
+    QTest::newRow("paper transparent") << true;
+}
+
+void TestPrinting::imagesShowWhatAPlainPictureOfTheSealsShows()
+{
+    // The images are drawn on a premultiplied surface and handed on as ARGB32: pixel for pixel
+    // what drawing the same seals straight onto a white ARGB32 picture gives.
+    QFETCH(bool, transparent);
+    CMyMdiSubWindow win;
+    auto* company = dynamic_cast<CSealBase*>(createSeal(SEAL_YUANG));
+    company->SetCenterPt(QPointF(30, 30));
+    company->SetHasIcon(true);
+    company->SetStarIcon(true);
+    auto* yin = dynamic_cast<CSealBase*>(createSeal(SEAL_SIZIF));
+    yin->SetCenterPt(QPointF(55, 35));
+    yin->SetYangSeal(false);
+    yin->rotation = 20;
+    addSelected(win, {company, yin});
+
+    auto plain = [&](QImage canvas, const QRect& viewport) {
+        const QRectF b = win.getSelectedBround();
+        canvas.fill(QColor(255, 255, 255));
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setViewport(viewport);
+        p.setWindow(int(b.x()), int(b.y()), int(b.width()), int(b.height()));
+        const QList<QGraphicsItem*> layers = win.getSelectedItems();
+        for (auto it = layers.crbegin(); it != layers.crend(); ++it)
+            static_cast<CSealBase*>(*it)->DrawObject(&p);
+        p.end();
+        if (transparent)
+            applyNearWhiteTransparency(canvas);
+        return canvas;
+    };
+
+    const QImage image = win.selectedItemsToImg(300, true, transparent);
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    const QRectF b = win.getSelectedBround();
+    QCOMPARE(image, plain(QImage(image.size(), QImage::Format_ARGB32), resolutionImageViewport(b, 300)));
+
+    // A pixmap keeps its pixels premultiplied: a transparent pixel's colour is gone from both.
+    const QImage fitted = win.selectedItemsToImg(200, 150, true, transparent).toImage();
+    const QImage expected = plain(QImage(200, 150, QImage::Format_ARGB32), fittedImageViewport(b, 200, 150));
+    QCOMPARE(fitted.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void TestPrinting::imageLimits()

@@ -1,0 +1,117 @@
+// Start-up to the first shown frame: the program's main window, set up as the program's entry
+// sets it up, against a Qt hello-world (a label in a maximised window). Both are this same
+// executable started anew, so they load the same libraries; each run is timed from the start of
+// the process until it reports that its window's first frame has been painted.
+//
+// Run a Release build: bench_startup [runs]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/AppStartup.h"
+#include "app/MainWindow.h"
+#include "bench/BenchTiming.h"
+
+namespace {
+
+const char* const kHello = "--hello";
+const char* const kProgram = "--program";
+
+// Reports once the window's first paint is over: a zero timer started while painting runs only
+// after the frame has been painted and handed to the screen.
+class FirstFrame : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !seen) {
+            seen = true;
+            QTimer::singleShot(0, [] {
+                std::printf("shown\n");
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+    bool seen = false;
+};
+
+int runChild(int argc, char* argv[], bool program)
+{
+    QApplication app(argc, argv);
+    FirstFrame first;
+    if (program) {
+        setUpSealApplication(app, QLocale::system());
+        auto* window = new MainWindow;
+        window->setWindowTitle(QStringLiteral("墨岚工坊13.0"));
+        window->installEventFilter(&first);
+        window->showMaximized();
+    } else {
+        auto* label = new QLabel(QStringLiteral("Hello"));
+        label->installEventFilter(&first);
+        label->showMaximized();
+    }
+    return app.exec();
+}
+
+// Milliseconds from starting the process until it says "shown".
+double timeChild(const QString& self, const char* mode)
+{
+    QProcess child;
+    QElapsedTimer t;
+    t.start();
+    child.start(self, {QString::fromLatin1(mode)});
+    while (child.state() != QProcess::NotRunning || child.bytesAvailable() > 0) {
+        child.waitForReadyRead(10000);
+        if (child.readAll().contains("shown"))
+            break;
+        if (t.elapsed() > 60000)
+            return -1;
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    child.waitForFinished(10000);
+    return ms;
+}
+
+double medianChild(const QString& self, const char* mode, int runs)
+{
+    std::vector<double> ms;
+    timeChild(self, mode); // the first start also fills the file system cache
+    for (int i = 0; i < runs; ++i)
+        ms.push_back(timeChild(self, mode));
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    useOffscreenUnlessSet();
+    if (argc > 1 && std::strcmp(argv[1], kHello) == 0)
+        return runChild(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], kProgram) == 0)
+        return runChild(argc, argv, true);
+
+    QCoreApplication app(argc, argv);
+    const int runs = repetitionsFromArgs(argc, argv, 15);
+    const QString self = QCoreApplication::applicationFilePath();
+    const double hello = medianChild(self, kHello, runs);
+    const double program = medianChild(self, kProgram, runs);
+    std::printf("%d runs each, median, from process start to the first shown frame\n", runs);
+    std::printf("%-40s %9.1f ms  %-28s %9.1f ms  ratio %5.2f  (goal <= 1.5)\n",
+                "start-up of the program's main window", program, "Qt hello-world, same build", hello,
+                program / hello);
+    return 0;
+}

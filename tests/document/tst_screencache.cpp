@@ -1,0 +1,457 @@
+#include <QtTest>
+
+#include <QBackingStore>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "document/CEditChangeWenZi.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/CanvasGeometry.h"
+#include "document/LabelGraphicsView.h"
+#include "document/SealScreenCache.h"
+#include "elements/CZhuHeSeal.h"
+#include "model/CSealBase.h"
+#include "model/SealFactory.h"
+#include "support/SealTestMain.h"
+
+// The canvas on screen draws seals from pictures kept at the zoom they are shown at, and
+// repaints only what an edit touched. Both are checked against the page drawn afresh as vectors:
+// what the screen shows (the window's buffer, as the repaints left it) must be that.
+class TestScreenCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { SealScreenCache::instance().clear(); }
+    void cleanup() { SealScreenCache::instance().setBudget(SealScreenCache::kDefaultBudget); }
+
+    void picturesLookLikeVectors_data();
+    void picturesLookLikeVectors();
+    void editsShowAtOnce_data();
+    void editsShowAtOnce();
+    void scrollingAndZoomingKeepTheScreenRight();
+    void staysWithinItsBound();
+    void tooLargeForAPictureIsDrawnAsVectors();
+    void membersReleasedInPlaceArePainted();
+};
+
+namespace {
+
+const char* const kPicture = ":/icon/rc/icon/3005.gif";
+
+CSealBase* makeSeal(int kind, const QPointF& centreMm)
+{
+    auto* seal = dynamic_cast<CSealBase*>(createSeal(kind));
+    if (seal)
+        seal->SetCenterPt(centreMm);
+    return seal;
+}
+
+// A page of every look a seal can have: yang, yin, blurred, mirrored, turned, embossed, with an
+// icon picture, a group and a free text.
+QList<QGraphicsItem*> mixedSeals()
+{
+    QList<QGraphicsItem*> items;
+    items << makeSeal(SEAL_YUANG, {65, 25});
+    CSealBase* yin = makeSeal(SEAL_SIZIF, {105, 25});
+    yin->SetYangSeal(false);
+    CSealBase* blurred = makeSeal(SEAL_ELLIPSE, {25, 65});
+    blurred->SetNoice(15);
+    CSealBase* mirrored = makeSeal(SEAL_FCW, {65, 65});
+    mirrored->SetMirror(true);
+    CSealBase* turned = makeSeal(SEAL_SANJIAO, {105, 65});
+    turned->rotation = 30;
+    CSealBase* withIcon = makeSeal(SEAL_YUANCW, {25, 100});
+    withIcon->SetHasIcon(true);
+    withIcon->sealIcon.LoadIconBmp(QString::fromLatin1(kPicture));
+    // Embossed: the seal pressed into its icon's picture, which lies on the page from the origin.
+    CSealBase* embossed = makeSeal(SEAL_LIANGZI, {20, 20});
+    embossed->SetHasIcon(true);
+    embossed->sealIcon.LoadIconBmp(QString::fromLatin1(kPicture));
+    embossed->bEmboss = true;
+    auto* group = new CZhuHeSeal;
+    group->addToGroup({makeSeal(SEAL_HENGLIANGZIF, {90, 100}), makeSeal(SEAL_SANZI, {115, 105})});
+    CSealBase* text = makeSeal(SEAL_SHUPWENZI, {65, 100});
+    items << yin << blurred << mirrored << turned << withIcon << embossed << group << text;
+    return items;
+}
+
+// Lets the repaints asked for so far happen.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A shown canvas of an A4 page at a zoom, scrolled to the page's top left.
+struct Canvas
+{
+    explicit Canvas(float zoom)
+    {
+        view.resize(1200, 900);
+        // Flush with the corner, not centred: the page's pixels then lie at whole pixel offsets
+        // in the screen and in the reference alike.
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setPageSize(QSizeF(21000, 29700));
+        view.setScale(zoom);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            qWarning("canvas not exposed");
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->minimum());
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->minimum());
+        settle();
+    }
+    LabelGraphicsView view;
+};
+
+// What the screen shows of a widget: its part of the window's buffer as the repaints left it.
+QImage onScreen(QWidget* w)
+{
+    QBackingStore* store = w->window()->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    const QImage& buffer = *static_cast<QImage*>(device);
+    return buffer.copy(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The viewport's part of the page drawn afresh as vectors, by the scene's own passes, leaving the
+// screen's pictures as they are.
+QImage asVectors(LabelGraphicsView& view)
+{
+    QImage img(view.viewport()->size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    const QRectF target(img.rect());
+    view.getScene()->render(&p, target, view.viewportTransform().inverted().mapRect(target),
+                            Qt::IgnoreAspectRatio);
+    return img;
+}
+
+QImage painted(LabelGraphicsView& view)
+{
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How far two pictures of the same size are apart: the largest difference of a channel, and
+// the share of pixels with a channel more than 16 apart.
+struct Difference
+{
+    int largest = 0;
+    double share = 0;
+};
+
+Difference difference(const QImage& a, const QImage& b)
+{
+    Difference d;
+    if (a.size() != b.size() || a.isNull()) {
+        d.largest = 255;
+        d.share = 1;
+        return d;
+    }
+    qint64 far = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int m =
+                std::max({std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                          std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+            d.largest = std::max(d.largest, m);
+            far += m > 16;
+        }
+    }
+    d.share = double(far) / (qint64(a.width()) * a.height());
+    return d;
+}
+
+// Pictures and vectors differ at most by the rounding of blending a seal onto the page in one
+// go instead of shape by shape.
+bool alike(const QImage& a, const QImage& b)
+{
+    const Difference d = difference(a, b);
+    if (d.largest <= 6)
+        return true;
+    qWarning("largest channel difference %d, %.5f of the pixels more than 16 apart", d.largest, d.share);
+    if (qEnvironmentVariableIsSet("SEAL_DUMP")) {
+        static int n = 0;
+        a.save(QString("/tmp/i20scratch/a%1.png").arg(n));
+        b.save(QString("/tmp/i20scratch/b%1.png").arg(n));
+        QRect box;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        qWarning("dump %d: differing box %d %d %d %d", n, box.x(), box.y(), box.width(), box.height());
+        ++n;
+    }
+    return false;
+}
+
+// Pixels of seal red.
+int redPixels(const QImage& img)
+{
+    int red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            red += qRed(p) > 180 && qGreen(p) < 100 && qBlue(p) < 100;
+        }
+    return red;
+}
+
+QPoint toViewport(LabelGraphicsView& view, const QPointF& scenePt)
+{
+    return view.mapFromScene(scenePt);
+}
+
+void mouse(LabelGraphicsView& view, QEvent::Type type, const QPointF& scenePt, Qt::MouseButtons held)
+{
+    QWidget* vp = view.viewport();
+    const QPoint p = toViewport(view, scenePt);
+    QMouseEvent e(type, QPointF(p), QPointF(vp->mapToGlobal(p)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(vp, &e);
+}
+
+// A drag with the left button in steps, repainting after each, as a hand would.
+void drag(LabelGraphicsView& view, const QPointF& from, const QPointF& to)
+{
+    mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    settle();
+    for (int i = 1; i <= 6; ++i) {
+        mouse(view, QEvent::MouseMove, from + (to - from) * i / 6.0, Qt::LeftButton);
+        settle();
+    }
+    mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    settle();
+}
+
+} // namespace
+
+void TestScreenCache::picturesLookLikeVectors_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::newRow("25 %") << 0.25f;
+    QTest::newRow("100 %") << 1.0f;
+    QTest::newRow("230 %") << 2.3f;
+}
+
+void TestScreenCache::picturesLookLikeVectors()
+{
+    QFETCH(float, zoom);
+    Canvas c(zoom);
+    QList<QGraphicsItem*> items = mixedSeals();
+    c.view.addSealItems(items);
+    settle();
+
+    // The first paint makes the pictures, the second copies them.
+    const QImage first = painted(c.view);
+    QVERIFY(SealScreenCache::instance().pictureCount() >= 8);
+    const QImage second = painted(c.view);
+    const QImage vectors = asVectors(c.view);
+    QVERIFY(alike(first, vectors));
+    QVERIFY(alike(second, vectors));
+    // The screen itself, repainted piece by piece as the seals arrived, shows the same.
+    QVERIFY(alike(onScreen(c.view.viewport()), vectors));
+    // And the seals are there: plenty of red ink.
+    QVERIFY2(redPixels(vectors) > 500, qPrintable(QString::number(redPixels(vectors))));
+}
+
+void TestScreenCache::editsShowAtOnce_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("text, as the property pages write it") << "text";
+    QTest::newRow("colour") << "colour";
+    QTest::newRow("move by dragging") << "move";
+    QTest::newRow("resize by a handle") << "resize";
+    QTest::newRow("undo of a move") << "undo move";
+    QTest::newRow("undo of a text, the seal no longer selected") << "undo text";
+    QTest::newRow("selection") << "select";
+    QTest::newRow("bring to top") << "top";
+    QTest::newRow("delete and undo") << "delete";
+}
+
+void TestScreenCache::editsShowAtOnce()
+{
+    QFETCH(QString, edit);
+    CMyMdiSubWindow win;
+    win.resize(1000, 800);
+    win.setPageSize(QSizeF(21000, 29700));
+    win.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    LabelGraphicsView& view = *win.getView();
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.horizontalScrollBar()->setValue(0);
+    view.verticalScrollBar()->setValue(0);
+    CSealBase* seal = makeSeal(SEAL_YUANG, {60, 50});
+    CSealBase* other = makeSeal(SEAL_SIZIF, {82, 50}); // overlapping the round seal's right edge
+    QList<QGraphicsItem*> items{other, seal};
+    view.addSealItems(items);
+    settle();
+    seal->setSelected(true);
+    win.updateView();
+    settle();
+    QImage before = onScreen(view.viewport());
+    QVERIFY(alike(before, asVectors(view)));
+
+    const QPointF centre = seal->GetCenterPt() * 100;
+    if (edit == "text") {
+        seal->getDiYiWenZi()->text = QStringLiteral("另一家公司");
+        win.setDocModidy(true);
+        win.updateView();
+    } else if (edit == "colour") {
+        win.setSelectedItemColor(QColor(0, 0, 255));
+    } else if (edit == "move") {
+        drag(view, centre, centre + QPointF(-1500, 1200));
+    } else if (edit == "resize") {
+        const QRectF b = seal->boundingRect();
+        drag(view, b.bottomRight(), b.bottomRight() + QPointF(-1000, -800));
+    } else if (edit == "undo move") {
+        drag(view, centre, centre + QPointF(-1500, 1200));
+        settle();
+        before = onScreen(view.viewport());
+        QVERIFY(alike(before, asVectors(view)));
+        win.OnUnDo();
+    } else if (edit == "undo text") {
+        CWenZi old = CWenZi::standard();
+        old = *seal->getDiYiWenZi();
+        seal->getDiYiWenZi()->text = QStringLiteral("另一家公司");
+        win.setDocModidy(true);
+        win.updateView();
+        view.recordOperate(new CEditChangeWenZi(&view, seal->getDiYiWenZi(), old));
+        settle();
+        view.getScene()->clearSelection();
+        win.updateView();
+        settle();
+        win.OnUnDo();
+    } else if (edit == "select") {
+        view.getScene()->clearSelection();
+        other->setSelected(true);
+        win.updateView();
+    } else if (edit == "top") {
+        view.getScene()->clearSelection();
+        other->setSelected(true);
+        win.selectedItemToTop();
+    } else if (edit == "delete") {
+        win.delSelectedSeal();
+        settle();
+        QVERIFY(alike(onScreen(view.viewport()), asVectors(view)));
+        win.OnUnDo();
+    }
+    settle();
+    const QImage after = onScreen(view.viewport());
+    QVERIFY2(difference(after, before).largest > 16, "the edit changed nothing on screen");
+    QVERIFY(alike(after, asVectors(view)));
+    // A frame dragged over the edited part afterwards repaints it from the page as kept.
+    view.getScene()->setSelectRcKuang(QRectF(2000, 1500, 8000, 7000));
+    settle();
+    QVERIFY(alike(onScreen(view.viewport()), asVectors(view)));
+}
+
+void TestScreenCache::scrollingAndZoomingKeepTheScreenRight()
+{
+    // The page under the marking is kept as painted and moved along when the view scrolls; what
+    // scrolls into view, and an edit after scrolling, are painted where they now lie.
+    Canvas c(2.3f);
+    QList<QGraphicsItem*> items = mixedSeals();
+    c.view.addSealItems(items);
+    settle();
+    QScrollBar* h = c.view.horizontalScrollBar();
+    QScrollBar* v = c.view.verticalScrollBar();
+    for (const QPoint& step : {QPoint(37, 0), QPoint(0, 23), QPoint(-11, 150), QPoint(400, -60)}) {
+        h->setValue(h->value() + step.x());
+        v->setValue(v->value() + step.y());
+        settle();
+        QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+        // A frame drawn across the view repaints its area from the page as kept.
+        const QRectF seen = c.view.mapToScene(c.view.viewport()->rect()).boundingRect();
+        c.view.getScene()->setSelectRcKuang(
+            seen.adjusted(seen.width() / 8, seen.height() / 8, -seen.width() / 8, -seen.height() / 8));
+        settle();
+        QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+        c.view.getScene()->setSelectRcKuang(QRectF());
+        settle();
+    }
+    auto* seal = static_cast<CSealBase*>(items.first());
+    c.view.centerOn(seal->GetCenterPt() * 100);
+    settle();
+    seal->setSelected(true);
+    c.view.setSelectedItemColor(QColor(0, 120, 0));
+    settle();
+    QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+    c.view.setScale(1.5f);
+    settle();
+    QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+}
+
+void TestScreenCache::staysWithinItsBound()
+{
+    // At zoom 10 a 20 mm name seal's picture takes some 3 MB: room for a handful, not for twelve.
+    constexpr qint64 budget = qint64(20) * 1024 * 1024;
+    SealScreenCache& cache = SealScreenCache::instance();
+    cache.setBudget(budget);
+    Canvas c(10);
+    QList<QGraphicsItem*> items;
+    for (int i = 0; i < 12; ++i)
+        items << makeSeal(SEAL_SIZIF, {20.0 + 30 * (i % 6), 20.0 + 30 * (i / 6)});
+    c.view.addSealItems(items);
+    settle();
+    int most = 0;
+    for (QGraphicsItem* item : std::as_const(items)) {
+        c.view.centerOn(static_cast<CSealBase*>(item)->GetCenterPt() * 100);
+        settle();
+        QVERIFY2(cache.bytesUsed() <= budget, qPrintable(QString::number(cache.bytesUsed())));
+        most = std::max(most, cache.pictureCount());
+    }
+    // Pictures were kept, and the oldest gave way to the newest.
+    QVERIFY(most >= 3);
+    QVERIFY(cache.pictureCount() < 12);
+    const QImage shown = onScreen(c.view.viewport());
+    QVERIFY(redPixels(shown) > 1000);
+    QVERIFY(alike(shown, asVectors(c.view)));
+}
+
+void TestScreenCache::tooLargeForAPictureIsDrawnAsVectors()
+{
+    // A quarter of 8 MiB is less than the picture of a 42 mm seal at zoom 10.
+    SealScreenCache& cache = SealScreenCache::instance();
+    cache.setBudget(qint64(8) * 1024 * 1024);
+    Canvas c(10);
+    CSealBase* seal = makeSeal(SEAL_YUANG, {40, 40});
+    QList<QGraphicsItem*> items{seal};
+    c.view.addSealItems(items);
+    c.view.centerOn(seal->GetCenterPt() * 100);
+    settle();
+    QCOMPARE(cache.pictureCount(), 0);
+    const QImage shown = onScreen(c.view.viewport());
+    QVERIFY(alike(shown, asVectors(c.view)));
+    QVERIFY(redPixels(shown) > 1000);
+}
+
+void TestScreenCache::membersReleasedInPlaceArePainted()
+{
+    // A group dissolved without leaving the page: its seals are top-level items now, and the
+    // page draws them on their own.
+    Canvas c(1);
+    auto* group = new CZhuHeSeal;
+    CSealBase* a = makeSeal(SEAL_SIZIF, {40, 40});
+    CSealBase* b = makeSeal(SEAL_SIZIF, {70, 40});
+    group->addToGroup({a, b});
+    c.view.addZuHeSeal(group);
+    settle();
+    QCOMPARE(c.view.getLayerItems(), QList<QGraphicsItem*>{group});
+    group->clearContain();
+    const QList<QGraphicsItem*> layers = c.view.getLayerItems();
+    QCOMPARE(layers.size(), 3);
+    QVERIFY(layers.contains(a) && layers.contains(b));
+    c.view.removeItem(group);
+    delete group;
+    settle();
+    QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+    QVERIFY(difference(painted(c.view), asVectors(c.view)).largest <= 6);
+}
+
+SEAL_TEST_MAIN(TestScreenCache)
+#include "tst_screencache.moc"
