@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 
+#include "app/SealStyle.h"
 #include "model/SealPlatform.h"
 
 QString findSealTranslation(const QStringList& uiLanguages)
@@ -37,6 +41,19 @@ QTranslator* installIfLoaded(QCoreApplication& app, Load load)
     return translator;
 }
 
+// Work the main window's construction needs and that another thread can do meanwhile: the font
+// database is read (fontconfig's set-up and the list of families, which the Chinese-only filter
+// asks for), and Qt's font box probes every image plugin (loading each library) for two
+// pictures of its own.
+void warmUpInBackground()
+{
+    QThreadPool::globalInstance()->start([] {
+        QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        QImageReader probe(QStringLiteral(":/mainBng/rc/mainImg/doc.png"));
+        probe.format();
+    });
+}
+
 }  // namespace
 
 QTranslator* installQtTranslation(QCoreApplication& app, const QLocale& locale)
@@ -51,6 +68,8 @@ QTranslator* installQtTranslation(QCoreApplication& app, const QLocale& locale)
 
 SealTranslators setUpSealApplication(QApplication& app, const QLocale& locale)
 {
+    warmUpInBackground();
+    QApplication::setStyle(new SealStyle);
     installSealFontSubstitutions();
     SealTranslators installed;
     const QString own = findSealTranslation(locale.uiLanguages());

@@ -77,10 +77,8 @@ CJiHeBar::CJiHeBar(QToolBar* parent) : QToolBar(parent)
 
 void CJiHeBar::loadIcons()
 {
-    for (int r = 0; r < QIconListWidget::kBuiltinIcons; ++r) {
-        auto* row = new QListWidgetItem(iconList);
-        row->setIcon(QIcon(QPixmap::fromImage(loadSealPicture(QIconListWidget::builtinThumbnailPath(r)))));
-    }
+    for (int r = 0; r < QIconListWidget::kBuiltinIcons; ++r)
+        iconList->addBuiltinIcon(r);
     for (const QFileInfo& file : listFolder("SealIcons", QStringLiteral("*.gif")))
         iconList->addUserIcon(file);
 }
@@ -88,9 +86,10 @@ void CJiHeBar::loadIcons()
 void CJiHeBar::loadLib()
 {
     for (const QFileInfo& file : listFolder("SealLibs", QStringLiteral("*.kvzl"))) {
-        auto* row = new QListWidgetItem(file.fileName(), tmpList);
-        row->setData(QMyListWidgetBase::PathRole, file.filePath());
-        row->setIcon(getImgFromLibFile(file.filePath()));
+        // The preview is read when the row is first painted or asked for.
+        const QString path = file.filePath();
+        auto* row = new DeferredIconRow(file.fileName(), tmpList, [path] { return getImgFromLibFile(path); });
+        row->setData(QMyListWidgetBase::PathRole, path);
     }
 }
 

@@ -12,7 +12,18 @@ CMyMidArea::CMyMidArea() : QMdiArea(nullptr)
     brush.setStyle(Qt::SolidPattern);
     brush.setColor(QColor(142, 142, 142));
     setBackground(brush);
-    bkImg = loadSealPicture(QStringLiteral(":/mainBng/rc/mainImg/bgn.png"));
+    // Premultiplied once, as every paint draws it.
+    bkLoading = std::async(std::launch::async, [] {
+        return loadSealPicture(QStringLiteral(":/mainBng/rc/mainImg/bgn.png"))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
+}
+
+const QImage& CMyMidArea::backgroundPicture()
+{
+    if (bkLoading.valid())
+        bkImg = bkLoading.get();
+    return bkImg;
 }
 
 QList<int> CMyMidArea::gridLinePositions(int extent)
@@ -37,16 +48,18 @@ void CMyMidArea::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const int w = viewport()->width();
     const int h = viewport()->height();
-    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    // One-pixel rows and columns: the same pixels as lines, filled without stroking.
+    const QColor line(150, 150, 150);
     for (int y : gridLinePositions(h))
-        painter.drawLine(0, y, w - 1, y);
+        painter.fillRect(QRect(0, y, w, 1), line);
     for (int x : gridLinePositions(w))
-        painter.drawLine(x, 0, x, h - 1);
+        painter.fillRect(QRect(x, 0, 1, h), line);
 
-    if (bkImg.isNull())
+    const QImage& picture = backgroundPicture();
+    if (picture.isNull())
         return;
     // Drawn at its natural pixel size whatever the screen's pixel ratio.
-    QImage img = bkImg.scaled(bkImg.width(), bkImg.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage img = picture;
     img.setDevicePixelRatio(1);
     painter.drawImage(pictureOrigin(QSize(w, h), img.size()), img);
 }

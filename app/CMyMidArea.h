@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <future>
+
 // The document area at the centre of the main window. Documents open maximised, so its own
 // background (grey, a fine grid fixed to the viewport and the program's picture in the
 // middle) is what the user sees while no document is open.
@@ -26,5 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage bkImg;  // the background picture; null when the resource is missing
+    // The background picture; null when the resource is missing. It is decoded on another
+    // thread while the rest of the main window is built, and taken at the first paint.
+    const QImage& backgroundPicture();
+
+    std::future<QImage> bkLoading;
+    QImage bkImg;
 };

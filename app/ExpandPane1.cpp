@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+#include "model/SealPlatform.h"
+
 ExpandPane1::ExpandPane1() : QToolBar(nullptr)
 {
     setObjectName(QStringLiteral("ExpandPane1"));
@@ -35,7 +37,7 @@ ExpandPane1::ExpandPane1() : QToolBar(nullptr)
         {&importImgAct, "importImgAct.png", tr("从文件导入图像"), &ExpandPane1::OnImportImg},
     };
     for (const Button& b : buttons) {
-        b.action->setIcon(QIcon(QStringLiteral(":/toolpane/rc/toolpane/") + QLatin1String(b.picture)));
+        b.action->setIcon(loadSealIcon(QStringLiteral(":/toolpane/rc/toolpane/") + QLatin1String(b.picture)));
         b.action->setToolTip(b.tip);
         connect(b.action, &QAction::triggered, this, b.slot);
         addAction(b.action);

@@ -52,18 +52,16 @@ const MenuEntry kSeparator{nullptr};
 // A resource picture as an icon; a picture that cannot be loaded leaves the entry without one.
 QIcon resourceIcon(const char* path)
 {
-    const QImage image = loadSealPicture(QString::fromLatin1(path));
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    return loadSealIcon(QString::fromLatin1(path));
 }
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), m_export(this, &m_netManager), m_printer(QPrinter::ScreenResolution)
+    : QMainWindow(parent), m_export(this, &m_netManager)
 {
     ui = new Ui_MainWindow;
     ui->setupUi(this);
-    m_printer.setResolution(600);
     // A right click on the menu bar or a toolbar offers nothing: the panes are switched
     // through the Options and View menus.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -94,10 +92,6 @@ MainWindow::MainWindow(QWidget* parent)
     m_statusBar = new QCustomStatusBar(this);
     setStatusBar(m_statusBar);
 
-    m_propertyDlg = new CSealPropertyDlg(this);
-    m_propertyDlg->setWindowIcon(QIcon());
-    m_propertyDlg->setVisible(false);
-
     initSignalSlot();
 
     setWindowState(Qt::WindowMaximized);
@@ -118,16 +112,46 @@ MainWindow::~MainWindow()
     disconnect(&m_toolBar2, nullptr, this, nullptr);
     disconnect(&m_expandPane, nullptr, this, nullptr);
     disconnect(&m_jiHeBar, nullptr, this, nullptr);
-    disconnect(m_propertyDlg, nullptr, this, nullptr);
+    if (m_propertyDlg)
+        disconnect(m_propertyDlg, nullptr, this, nullptr);
     disconnect(&m_netManager, nullptr, this, nullptr);
     qDeleteAll(documents);
     // The panes must not keep pointers to the documents just deleted.
     m_toolBarInMenu.OnSubWindowActivated(nullptr);
     m_toolBar2.OnSubWindowActivated(nullptr);
-    m_propertyDlg->OnSubWindowActivated(nullptr);
+    if (m_propertyDlg)
+        m_propertyDlg->OnSubWindowActivated(nullptr);
     m_jiHeBar.OnSubWindowActivated(nullptr);
     clearPastList();
     delete ui;
+}
+
+QPrinter* MainWindow::printer()
+{
+    // Made on first use: setting up the print system (CUPS, its destinations) is a large part
+    // of start-up, and many sessions never print.
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        m_printer->setResolution(600);
+    }
+    return m_printer.get();
+}
+
+CSealPropertyDlg* MainWindow::propertyDialog()
+{
+    // Made when the user first asks for it: its sixteen pages would otherwise be built before
+    // the window first shows. It starts on the active document and its selection.
+    if (!m_propertyDlg) {
+        m_propertyDlg = new CSealPropertyDlg(this);
+        m_propertyDlg->setWindowIcon(QIcon());
+        m_propertyDlg->setVisible(false);
+        connect(m_propertyDlg, &CSealPropertyDlg::PropertyDlgClose, this, &MainWindow::OnPropertyDlgClose);
+        if (CMyMdiSubWindow* doc = getActiveMdiSubWin()) {
+            m_propertyDlg->OnSubWindowActivated(doc);
+            m_propertyDlg->reFresh(doc->getCurSelectSingleSeal());
+        }
+    }
+    return m_propertyDlg;
 }
 
 CMyMdiSubWindow* MainWindow::getActiveMdiSubWin()
@@ -431,7 +455,6 @@ void MainWindow::initSignalSlot()
     connect(&m_toolBar2, &CToolBar2::changeScaleValue, this, &MainWindow::OnChangeScaleValue);
     connect(&m_toolBar2, &CToolBar2::changeFont, this, &MainWindow::OnChangeFont);
     connect(&m_toolBar2, &CToolBar2::onChangeListFont, this, &MainWindow::OnOnlyListChinese);
-    connect(m_propertyDlg, &CSealPropertyDlg::PropertyDlgClose, this, &MainWindow::OnPropertyDlgClose);
     connect(&m_toolBar2, &CToolBar2::changeColor, this, &MainWindow::OnSetColor);
     connect(&m_expandPane, &ExpandPane1::loadImgForSeal, this, &MainWindow::OnImgFileToSeal);
     connect(&m_netManager, &QNetworkAccessManager::finished, this, &MainWindow::OnNetReply);
@@ -444,7 +467,7 @@ CMyMdiSubWindow* MainWindow::makeDocument(bool withMenus)
     auto* doc = new CMyMdiSubWindow();
     if (withMenus)
         doc->setContextMenu(&m_itemMenu, &m_pageMenu);
-    const QRectF page = m_printer.pageRect(QPrinter::Millimeter);
+    const QRectF page = printer()->pageRect(QPrinter::Millimeter);
     doc->setPageSize(QSizeF(page.width() * 100, page.height() * 100));
     return doc;
 }
@@ -497,7 +520,7 @@ void MainWindow::refreshMenuStatus(CMyMdiSubWindow* window)
         a->setEnabled(m.exportOffice);
 
     m_actSayOkAtDel.setChecked(m_bSayOkAtDel);
-    m_actPropertyDlg.setChecked(m_propertyDlg->isVisible());
+    m_actPropertyDlg.setChecked(m_propertyDlg && m_propertyDlg->isVisible());
     m_actOnlyChineseFont.setChecked(m_toolBar2.isFontOnlyChinese());
     m_actSayOkAtSend.setChecked(m_bShowOfficeOptions);
     m_actIconArray.setChecked(m_jiHeBar.isShowIconBarStyle());
@@ -624,20 +647,20 @@ void MainWindow::OnSaveAsTemp()
 void MainWindow::OnPrintSetup()
 {
     CMyMdiSubWindow* doc = getActiveMdiSubWin();
-    QPageSetupDialog dialog(&m_printer);
+    QPageSetupDialog dialog(printer());
     if (SealDialogs::instance().execDialog(&dialog) != QDialog::Accepted)
         return;
-    m_statusBar->setPrinterName(m_printer.printerName(), doc != nullptr);
+    m_statusBar->setPrinterName(printer()->printerName(), doc != nullptr);
     if (doc) {
         // The page is the printable area, so the margins chosen shrink it.
-        const QRectF page = m_printer.pageRect(QPrinter::Millimeter);
+        const QRectF page = printer()->pageRect(QPrinter::Millimeter);
         doc->setPageSize(QSizeF(page.width() * 100, page.height() * 100));
     }
 }
 
 void MainWindow::OnPrintReview()
 {
-    QPrintPreviewDialog dialog(&m_printer, this);
+    QPrintPreviewDialog dialog(printer(), this);
     dialog.setWindowTitle(tr("打印预览"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &MainWindow::printPreview);
     dialog.setWindowState(Qt::WindowFullScreen);
@@ -653,9 +676,9 @@ void MainWindow::printPreview(QPrinter* printer)
 void MainWindow::OnPrint()
 {
     CMyMdiSubWindow* doc = getActiveMdiSubWin();
-    QPrintDialog dialog(&m_printer, this);
+    QPrintDialog dialog(printer(), this);
     if (SealDialogs::instance().execDialog(&dialog) == QDialog::Accepted && doc)
-        doc->print(&m_printer);
+        doc->print(printer());
 }
 
 // ---- Edit ----
@@ -664,7 +687,8 @@ void MainWindow::OnUnDo()
 {
     if (CMyMdiSubWindow* doc = getActiveMdiSubWin()) {
         // An open property page hands over its records first, so they are undone in turn.
-        m_propertyDlg->leaveOpenPage();
+        if (m_propertyDlg)
+            m_propertyDlg->leaveOpenPage();
         doc->OnUnDo();
         OnSubWindowActivated(doc);
     }
@@ -674,7 +698,8 @@ void MainWindow::OnReDo()
 {
     if (CMyMdiSubWindow* doc = getActiveMdiSubWin()) {
         // An open property page hands over its records first, so they are undone in turn.
-        m_propertyDlg->leaveOpenPage();
+        if (m_propertyDlg)
+            m_propertyDlg->leaveOpenPage();
         doc->OnReDo();
         OnSubWindowActivated(doc);
     }
@@ -952,6 +977,7 @@ void MainWindow::OnTogleToolPaneShow()
 
 void MainWindow::OnToglePropertyDlgShow()
 {
+    propertyDialog();
     if (!m_propertyDlg->isVisible() && !m_propertyDlgPlaced) {
         // The first time it shows, the dialog stands at the right edge of the page area, beside
         // the library bar, instead of over the middle of the page where the seals are.
@@ -1048,22 +1074,22 @@ double MainWindow::screenDpi() const
 
 void MainWindow::OnExportImage()
 {
-    m_export.OnExportImage(getActiveMdiSubWin(), screenDpi(), m_printer.resolution());
+    m_export.OnExportImage(getActiveMdiSubWin(), screenDpi(), printer()->resolution());
 }
 
 void MainWindow::OnSendToWord()
 {
-    m_export.OnSendToOffice(SealExport::Word, getActiveMdiSubWin(), screenDpi(), m_printer.resolution());
+    m_export.OnSendToOffice(SealExport::Word, getActiveMdiSubWin(), screenDpi(), printer()->resolution());
 }
 
 void MainWindow::OnSendToExcel()
 {
-    m_export.OnSendToOffice(SealExport::Excel, getActiveMdiSubWin(), screenDpi(), m_printer.resolution());
+    m_export.OnSendToOffice(SealExport::Excel, getActiveMdiSubWin(), screenDpi(), printer()->resolution());
 }
 
 void MainWindow::OnSendToPower()
 {
-    m_export.OnSendToOffice(SealExport::PowerPoint, getActiveMdiSubWin(), screenDpi(), m_printer.resolution());
+    m_export.OnSendToOffice(SealExport::PowerPoint, getActiveMdiSubWin(), screenDpi(), printer()->resolution());
 }
 
 void MainWindow::OnNetReply(QNetworkReply* reply)
@@ -1126,7 +1152,8 @@ void MainWindow::OnSelectionChanged()
     CMyMdiSubWindow* doc = getActiveMdiSubWin();
     if (!doc)
         return;
-    m_propertyDlg->OnSubWindowActivated(doc);
+    if (m_propertyDlg)
+        m_propertyDlg->OnSubWindowActivated(doc);
     refreshMenuStatus(doc);
     m_toolBarInMenu.OnCurSelectedSeal(doc->getCurSelectSingleSeal());
     doc->reFreshRuler();
@@ -1138,7 +1165,8 @@ void MainWindow::OnDocModied(CMyMdiSubWindow* pMyMdiSubWindow)
         return;
     m_statusBar->setSaveStatus(!pMyMdiSubWindow->docIsModify());
     refreshMenuStatus(pMyMdiSubWindow);
-    m_propertyDlg->reFresh(pMyMdiSubWindow->getCurSelectSingleSeal());
+    if (m_propertyDlg)
+        m_propertyDlg->reFresh(pMyMdiSubWindow->getCurSelectSingleSeal());
 }
 
 void MainWindow::OnViewOperateFinish(CMyMdiSubWindow* pMyMdiSubWindow)
@@ -1152,10 +1180,11 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* pSubWindow)
 {
     CMyMdiSubWindow* doc = qobject_cast<CMyMdiSubWindow*>(pSubWindow);
     refreshMenuStatus(doc);
-    m_statusBar->setPrinterName(m_printer.printerName(), false);
+    m_statusBar->setPrinterName(printer()->printerName(), false);
     m_statusBar->showDocStatus(doc);
     m_toolBar2.OnSubWindowActivated(doc);
     m_toolBarInMenu.OnSubWindowActivated(doc);
-    m_propertyDlg->OnSubWindowActivated(doc);
+    if (m_propertyDlg)
+        m_propertyDlg->OnSubWindowActivated(doc);
     m_jiHeBar.OnSubWindowActivated(doc);
 }

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QString>
 
+#include <memory>
+
 #include "app/CJiHeBar.h"
 #include "app/CMyMidArea.h"
 #include "app/CToolBar1.h"
@@ -48,13 +50,13 @@ public:
     // Parts the window is made of, for those who inspect it.
     CMyMidArea* mdiArea() { return &m_mdiArea; }
     QCustomStatusBar* customStatusBar() const { return m_statusBar; }
-    CSealPropertyDlg* propertyDialog() const { return m_propertyDlg; }
+    CSealPropertyDlg* propertyDialog();
     CToolBar1* standardToolBar() { return &m_toolBar1; }
     CToolBarInMenu* quickPropertyToolBar() { return &m_toolBarInMenu; }
     CToolBar2* fontToolBar() { return &m_toolBar2; }
     ExpandPane1* drawingToolBar() { return &m_expandPane; }
     CJiHeBar* libraryBar() { return &m_jiHeBar; }
-    QPrinter* printer() { return &m_printer; }
+    QPrinter* printer();
     SealExport* exporter() { return &m_export; }
     QMenu* itemContextMenu() { return &m_itemMenu; }
     QMenu* pageContextMenu() { return &m_pageMenu; }
@@ -175,7 +177,7 @@ private:
 
     QNetworkAccessManager m_netManager;
     SealExport m_export;  // the export commands and their requests on m_netManager
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;  // made on first use
     CMyMidArea m_mdiArea;
     CToolBarInMenu m_toolBarInMenu;
     CToolBar1 m_toolBar1;

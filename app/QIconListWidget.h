@@ -17,6 +17,8 @@ public:
     // A row for a picture file of "SealIcons". Its icon is read, scaled to the list's icon size,
     // when the list first shows the row, so start-up decodes none of the user's pictures.
     void addUserIcon(const QFileInfo& file);
+    // Adds the row of built-in icon `row` (0 .. kBuiltinIcons - 1).
+    void addBuiltinIcon(int row);
 
     // One image element carrying the current row's full picture as its icon; none when the
     // picture cannot be read (the user is told).

@@ -8,13 +8,78 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 
 #include "model/SealItemList.h"
 #include "model/SealDialogs.h"
 #include "model/SealPlatform.h"
 
+namespace {
+
+// The largest icon the bar's lists show.
+constexpr int kShownSide = 120;
+
+class RowDelegate;
+// The delegate measuring a row, which needs only the size of the row's icon; null otherwise.
+const RowDelegate* g_measuring = nullptr;
+
+// Laying the list out measures rows; rows whose icon is made on demand answer with a blank icon
+// of the same size meanwhile.
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    explicit RowDelegate(QObject* parent) : QStyledItemDelegate(parent)
+    {
+        QPixmap pixmap(kShownSide, kShownSide);
+        pixmap.fill(Qt::transparent);
+        blank = QIcon(pixmap);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QScopedValueRollback<const RowDelegate*> measuring(g_measuring, this);
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+    QIcon blank;
+};
+
+}  // namespace
+
+DeferredIconRow::DeferredIconRow(const QString& text, QListWidget* list, std::function<QIcon()> makeIcon)
+    : QListWidgetItem(text, list), make(std::move(makeIcon))
+{
+}
+
+QVariant DeferredIconRow::data(int role) const
+{
+    if (role != Qt::DecorationRole)
+        return QListWidgetItem::data(role);
+    if (make) {
+        if (g_measuring)
+            return g_measuring->blank;
+        const std::function<QIcon()> once = std::move(make);
+        make = nullptr;
+        icon = once();
+    }
+    return icon;
+}
+
+void DeferredIconRow::setData(int role, const QVariant& value)
+{
+    if (role == Qt::DecorationRole) {
+        // An icon set from outside replaces the one still to be made.
+        make = nullptr;
+        icon = qvariant_cast<QIcon>(value);
+    }
+    QListWidgetItem::setData(role, value);
+}
+
 QMyListWidgetBase::QMyListWidgetBase(QWidget* parent) : QListWidget(parent), popMenu(new QMenu(this))
 {
+    setItemDelegate(new RowDelegate(this));
     setDragDropMode(QAbstractItemView::DragOnly);
     setDragEnabled(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);

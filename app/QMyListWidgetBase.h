@@ -1,16 +1,35 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QIcon>
 #include <QKeySequence>
 #include <QList>
 #include <QListWidget>
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
 #include "document/CMyMdiSubWindow.h"
 
 class QDrag;
 class QMenu;
+
+// A row whose icon is made the first time it is wanted other than to measure the row, that is
+// when the list paints the row or someone asks for the icon: a list on a tab not shown reads
+// none of its pictures. Measuring sees a blank icon of the largest shown size.
+class DeferredIconRow : public QListWidgetItem
+{
+public:
+    DeferredIconRow(const QString& text, QListWidget* list, std::function<QIcon()> make);
+
+    QVariant data(int role) const override;
+    void setData(int role, const QVariant& value) override;
+
+private:
+    mutable std::function<QIcon()> make;  // empty once the icon is made
+    mutable QIcon icon;
+};
 
 // Base of the library bar's three lists: rows shown as large icons, a context menu that the
 // subclass fills, and a drag that carries fresh items for the current row as "LibItem" data,

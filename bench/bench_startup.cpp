@@ -84,12 +84,8 @@ double timeChild(const QString& self, const char* mode)
     return ms;
 }
 
-double medianChild(const QString& self, const char* mode, int runs)
+double median(std::vector<double> ms)
 {
-    std::vector<double> ms;
-    timeChild(self, mode); // the first start also fills the file system cache
-    for (int i = 0; i < runs; ++i)
-        ms.push_back(timeChild(self, mode));
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
 }
@@ -107,8 +103,17 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const int runs = repetitionsFromArgs(argc, argv, 15);
     const QString self = QCoreApplication::applicationFilePath();
-    const double hello = medianChild(self, kHello, runs);
-    const double program = medianChild(self, kProgram, runs);
+    // The first start of each also fills the file system cache. The two take turns, so a change
+    // in the machine's load during the run weighs on both alike.
+    timeChild(self, kHello);
+    timeChild(self, kProgram);
+    std::vector<double> hellos, programs;
+    for (int i = 0; i < runs; ++i) {
+        hellos.push_back(timeChild(self, kHello));
+        programs.push_back(timeChild(self, kProgram));
+    }
+    const double hello = median(hellos);
+    const double program = median(programs);
     std::printf("%d runs each, median, from process start to the first shown frame\n", runs);
     std::printf("%-40s %9.1f ms  %-28s %9.1f ms  ratio %5.2f  (goal <= 1.5)\n",
                 "start-up of the program's main window", program, "Qt hello-world, same build", hello,

@@ -120,7 +120,7 @@ void drawItems(QPainter* painter, const QList<QGraphicsItem*>& layerOrder)
 
 CMyMdiSubWindow::CMyMdiSubWindow() : curColor(Qt::red)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/mainBng/rc/mainImg/doc.png")));
+    setWindowIcon(loadSealIcon(QStringLiteral(":/mainBng/rc/mainImg/doc.png")));
 
     pageWidget = new QWidget(this);
     setWidget(pageWidget);

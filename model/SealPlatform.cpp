@@ -3,7 +3,12 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QStringList>
+
+#include <memory>
 
 #include "model/SealPictures.h"
 
@@ -73,6 +78,69 @@ quint64 sealRandDraws()
 QImage loadSealPicture(const QString& path)
 {
     return readPictureFile(path, QSize());
+}
+
+namespace {
+
+// An icon whose picture is read the first time anything asks for it; every copy shares it.
+class DeferredPictureIcon : public QIconEngine
+{
+public:
+    struct Shared
+    {
+        QString path;
+        bool read = false;
+        QIcon icon;
+    };
+
+    explicit DeferredPictureIcon(std::shared_ptr<Shared> s) : shared(std::move(s)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        made().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return made().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().availableSizes(mode, state);
+    }
+    bool isNull() override { return made().isNull(); }
+    QString key() const override { return QStringLiteral("DeferredPictureIcon"); }
+    QIconEngine* clone() const override { return new DeferredPictureIcon(shared); }
+
+private:
+    const QIcon& made()
+    {
+        if (!shared->read) {
+            shared->read = true;
+            const QImage image = loadSealPicture(shared->path);
+            if (!image.isNull())
+                shared->icon = QIcon(QPixmap::fromImage(image));
+        }
+        return shared->icon;
+    }
+
+    std::shared_ptr<Shared> shared;
+};
+
+}  // namespace
+
+QIcon loadSealIcon(const QString& path)
+{
+    auto shared = std::make_shared<DeferredPictureIcon::Shared>();
+    shared->path = path;
+    return QIcon(new DeferredPictureIcon(std::move(shared)));
 }
 
 QString sealProgramDir()

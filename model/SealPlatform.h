@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QUrl>
@@ -31,6 +32,11 @@ quint64 sealRandDraws();
 // the built-in icons are bitmaps stored under ".gif" names. A file that cannot be read, or that
 // is larger than the decoder's bound, gives a null image (model/SealPictures.h has the rest).
 QImage loadSealPicture(const QString& path);
+// The same picture as an icon (a null icon when it cannot be read). Unlike QIcon(path) it never
+// probes every image plugin for the format, which costs start-up several milliseconds. The
+// picture is decoded when the icon is first drawn or asked about, so the icons of menus not yet
+// opened cost nothing at start.
+QIcon loadSealIcon(const QString& path);
 
 // The folder that holds "My Seals", "SealLibs" and "SealIcons": the program's own directory
 // unless a test has pointed it elsewhere.

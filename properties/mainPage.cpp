@@ -6,6 +6,7 @@
 #include "document/ElementSnapshot.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
+#include "model/SealPlatform.h"
 #include "properties/MyTreeWidget.h"
 #include "properties/MyTreeWidgetItem.h"
 
@@ -126,7 +127,7 @@ MyTreeWidgetItem* mainPage::createItem(CSealBase* seal, QString label, Property_
 {
     auto* item = new MyTreeWidgetItem(seal, {label});
     item->setProperty(QVariant::fromValue(page), value);
-    item->setIcon(0, QIcon(QStringLiteral(":/propertyWin/rc/propertyWin/") + QLatin1String(picture)));
+    item->setIcon(0, loadSealIcon(QStringLiteral(":/propertyWin/rc/propertyWin/") + QLatin1String(picture)));
     return item;
 }
 

@@ -9,6 +9,7 @@
 #include "app/CJiHeBar.h"
 #include "app/CMyMidArea.h"
 #include "app/QCustomStatusBar.h"
+#include "app/SealStyle.h"
 #include "document/CMyMdiSubWindow.h"
 #include "model/SealPlatform.h"
 #include "properties/CSealPropertyDlg.h"
@@ -150,6 +151,38 @@ private slots:
         QCOMPARE(CMyMidArea::pictureOrigin(QSize(100, 100), QSize(300, 301)), QPoint(-101, -101));
     }
 
+    void styleDrawsTheToolbarOverflowArrow_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("across");  // the chevrons point right, else down
+        QTest::newRow("horizontal bar") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true;
+        QTest::newRow("vertical bar") << int(QStyle::SP_ToolBarVerticalExtensionButton) << false;
+    }
+
+    void styleDrawsTheToolbarOverflowArrow()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, across);
+        SealStyle style;
+        const QImage img = style.standardIcon(QStyle::StandardPixmap(which)).pixmap(16, 16).toImage();
+        QCOMPARE(img.size(), QSize(16, 16));
+        // Two chevrons: ink in two separate bands across the pointing direction.
+        auto inkAt = [&](int along) {
+            for (int t = 0; t < 16; ++t)
+                if (qAlpha((across ? img.pixel(along, t) : img.pixel(t, along))) > 128)
+                    return true;
+            return false;
+        };
+        int bands = 0;
+        bool was = false;
+        for (int a = 0; a < 16; ++a) {
+            const bool ink = inkAt(a);
+            bands += ink && !was;
+            was = ink;
+        }
+        QCOMPARE(bands, 2);
+    }
+
     void areaPaintsGreyGrid()
     {
         CMyMidArea area;
@@ -170,6 +203,9 @@ private slots:
         QCOMPARE(lines, int(CMyMidArea::gridLinePositions(w).size()));
         QCOMPARE(img.pixelColor(5, 0), QColor(150, 150, 150));
         QCOMPARE(img.pixelColor(5, 10), QColor(150, 150, 150));
+        // The program's picture (light paper, decoded while the window was built) in the middle.
+        const QColor middle = img.pixelColor(w / 2 - 100, img.height() / 2 + 60);
+        QVERIFY2(middle.lightness() > 200, qPrintable(middle.name()));
     }
 
     void propertyDialogShell()

@@ -284,6 +284,34 @@ private slots:
         QVERIFY(sys->item(0)->text().isEmpty());
     }
 
+    void hiddenListsReadTheirPicturesWhenShown()
+    {
+        TempProgramDir dir;
+        const QList<QGraphicsItem*> none;
+        QPixmap blue(120, 120);
+        blue.fill(Qt::blue);
+        QVERIFY(dir.write(QStringLiteral("SealLibs/a.kvzl"), libraryBytes(blue, none)));
+        CJiHeBar bar;
+        QSealTmpListWidget* libs = bar.tmpListWidget();
+        QCOMPARE(libs->count(), 1);
+        // Start-up listed the file without reading it: the preview shown is what the file holds
+        // when the row is first wanted.
+        QPixmap red(120, 120);
+        red.fill(Qt::red);
+        QVERIFY(dir.write(QStringLiteral("SealLibs/a.kvzl"), libraryBytes(red, none)));
+        bar.resize(350, 500);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        bar.showStyle(CJiHeBar::STYLE_LIB);
+        QTRY_VERIFY(libs->isVisible());
+        QCOMPARE(libs->item(0)->icon().pixmap(120, 120).toImage().pixelColor(60, 60), QColor(Qt::red));
+        // Read once: a later change of the file leaves the row as shown.
+        QVERIFY(dir.write(QStringLiteral("SealLibs/a.kvzl"), libraryBytes(blue, none)));
+        QCOMPARE(libs->item(0)->icon().pixmap(120, 120).toImage().pixelColor(60, 60), QColor(Qt::red));
+        // The built-in icons of the hidden icon list have their pictures too.
+        QVERIFY(hasInk(bar.iconListWidget()->item(5)->icon()));
+    }
+
     void missingFoldersListOnlyTheBuiltIns()
     {
         TempProgramDir dir;

@@ -20,6 +20,8 @@
 #include "elements/CZhuHeSeal.h"
 #include "model/SealPlatform.h"
 #include "properties/CSealPropertyDlg.h"
+#include "properties/MyTreeWidget.h"
+#include "properties/MyTreeWidgetItem.h"
 #include "support/CTestSeal.h"
 
 namespace {
@@ -352,6 +354,34 @@ private slots:
         QCOMPARE(w.propertyDialog()->parentWidget(), &w);
         QVERIFY(w.mdiArea()->subWindowList().isEmpty());
         QCOMPARE(w.customStatusBar()->label(QCustomStatusBar::XText)->text(), QStringLiteral("江北青禾应用软件公司"));
+    }
+
+    void propertyDialogIsMadeWhenFirstAskedFor()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        // Start-up builds no property dialog.
+        QVERIFY(w.findChildren<CSealPropertyDlg*>().isEmpty());
+        CMyMdiSubWindow* doc = newDocument(w);
+        auto* seal = new CTestSeal(SEAL_YUANG);
+        QList<QGraphicsItem*> items = {seal};
+        doc->getView()->addSealItems(items);
+        seal->setSelected(true);
+        QVERIFY(w.findChildren<CSealPropertyDlg*>().isEmpty());
+
+        trigger(w, "属性工具");
+        QCOMPARE(w.findChildren<CSealPropertyDlg*>().size(), 1);
+        CSealPropertyDlg* dlg = w.propertyDialog();
+        QVERIFY(dlg->isVisible());
+        // Made late, it still starts on the active document and its selected seal.
+        QCOMPARE(dlg->currentDocument(), doc);
+        QCOMPARE(dlg->elementTree()->tree()->topLevelItemCount(), 1);
+        auto* row = static_cast<MyTreeWidgetItem*>(dlg->elementTree()->tree()->topLevelItem(0));
+        QCOMPARE(row->getSeal(), static_cast<CSealBase*>(seal));
+        trigger(w, "属性工具");
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(w.findChildren<CSealPropertyDlg*>().size(), 1);
     }
 
     void newDocumentTitlesAndPage()
