@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontDatabase>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -41,14 +40,13 @@ QTranslator* installIfLoaded(QCoreApplication& app, Load load)
     return translator;
 }
 
-// Work the main window's construction needs and that another thread can do meanwhile: the font
-// database is read (fontconfig's set-up and the list of families, which the Chinese-only filter
-// asks for), and Qt's font box probes every image plugin (loading each library) for two
-// pictures of its own.
+// Work the main window's construction needs and that another thread can do meanwhile: Qt's font
+// box probes every image plugin (loading each library) for two pictures of its own. The font
+// database stays with the main thread, which needs it at once: a thread reading it ahead only
+// holds it locked.
 void warmUpInBackground()
 {
     QThreadPool::globalInstance()->start([] {
-        QFontDatabase::families(QFontDatabase::SimplifiedChinese);
         QImageReader probe(QStringLiteral(":/mainBng/rc/mainImg/doc.png"));
         probe.format();
     });
