@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -40,6 +42,23 @@ QTranslator* installIfLoaded(QCoreApplication& app, Load load)
     return translator;
 }
 
+// The program's texts are Chinese: when the system's interface font writes no Chinese (a Latin
+// default), the program's own is the first installed CJK sans-serif family at the same size.
+// Otherwise every text would take its Han glyphs from fallback fonts, searched for anew at start.
+void useChineseInterfaceFont()
+{
+    QFont font = QApplication::font();
+    if (QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::SimplifiedChinese))
+        return;
+    for (const QString& family : sealCjkSansFamilies()) {
+        if (QFontDatabase::hasFamily(family)) {
+            font.setFamily(family);
+            QApplication::setFont(font);
+            return;
+        }
+    }
+}
+
 // Work the main window's construction needs and that another thread can do meanwhile: Qt's font
 // box probes every image plugin (loading each library) for two pictures of its own. The font
 // database stays with the main thread, which needs it at once: a thread reading it ahead only
@@ -68,6 +87,7 @@ SealTranslators setUpSealApplication(QApplication& app, const QLocale& locale)
 {
     warmUpInBackground();
     QApplication::setStyle(new SealStyle);
+    useChineseInterfaceFont();
     installSealFontSubstitutions();
     SealTranslators installed;
     const QString own = findSealTranslation(locale.uiLanguages());

@@ -41,9 +41,13 @@ QIcon SealStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* o
 {
     switch (standardIcon) {
     case SP_ToolBarHorizontalExtensionButton:
-        return extensionIcon(Qt::Horizontal);
+        if (across.isNull())
+            across = extensionIcon(Qt::Horizontal);
+        return across;
     case SP_ToolBarVerticalExtensionButton:
-        return extensionIcon(Qt::Vertical);
+        if (down.isNull())
+            down = extensionIcon(Qt::Vertical);
+        return down;
     default:
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     }

@@ -17,4 +17,9 @@ public:
 
     // The overflow arrow of a toolbar: a double chevron pointing right (horizontal bar) or down.
     static QIcon extensionIcon(Qt::Orientation orientation);
+
+private:
+    // Drawn once each, on first use: every toolbar asks for its arrow.
+    mutable QIcon across;
+    mutable QIcon down;
 };

@@ -21,14 +21,18 @@ quint64 sealFontGeneration()
     return g_fontGeneration;
 }
 
+QStringList sealCjkSansFamilies()
+{
+    return {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Noto Serif CJK SC", "Droid Sans Fallback"};
+}
+
 void installSealFontSubstitutions()
 {
     // Families in order of preference; substitution falls through to the next when one is
     // missing, so listing all of them is harmless.
     const QStringList serif = {"Noto Serif CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei",
                                "Droid Sans Fallback"};
-    const QStringList sans = {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Noto Serif CJK SC",
-                              "Droid Sans Fallback"};
+    const QStringList sans = sealCjkSansFamilies();
     const QStringList serifNames = {"宋体",  "SimSun", "新宋体", "NSimSun", "仿宋",     "FangSong",
                                     "仿宋_GB2312", "楷体", "KaiTi", "楷体_GB2312", "隶书", "LiSu",
                                     "华文中宋", "STZhongsong", "方正小标宋简体", "华文楷体", "STKaiti"};

@@ -13,6 +13,8 @@
 // format). For the types the records hold, the bytes are the same on every Qt 6.
 constexpr int kSealStreamVersion = 22;
 
+// The installed CJK sans-serif families in order of preference (missing ones are listed too).
+QStringList sealCjkSansFamilies();
 // Maps the Windows font names that seals store ("宋体", "Microsoft YaHei" ...) to the CJK
 // families installed here. Safe to call more than once.
 void installSealFontSubstitutions();

@@ -1,7 +1,9 @@
 // Start-up: which translation the user's languages pick, that the program's one translation
 // loads, and that Qt's own texts (its dialogs and standard buttons) follow the locale.
 
+#include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QTranslator>
 #include <QtTest>
@@ -73,8 +75,13 @@ void TestStartup::setUpInstallsFontsAndFoundTranslator()
     QFETCH(bool, qt);
     QFETCH(QString, cancel);
     QFETCH(QString, open);
+    const qreal systemSize = QApplication::font().pointSizeF();
     const SealTranslators installed = setUpSealApplication(*qApp, locale);
     QVERIFY(!QFont::substitutes(QStringLiteral("宋体")).isEmpty());
+    // The interface font writes Chinese, at the system's size.
+    QVERIFY2(QFontDatabase::writingSystems(QApplication::font().family()).contains(QFontDatabase::SimplifiedChinese),
+             qPrintable(QApplication::font().family()));
+    QCOMPARE(QApplication::font().pointSizeF(), systemSize);
     QCOMPARE(installed.program != nullptr, program);
     QCOMPARE(installed.qt != nullptr, qt);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
