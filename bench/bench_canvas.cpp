@@ -4,12 +4,15 @@
 // - one drag step of one seal (a mouse move with the button held, up to the repaint it causes),
 //   against a repaint on screen that only copies an image of that seal at screen size, on the
 //   small page and on the page of 10 000 more seals. The bare copy onto an image is printed too:
-//   it leaves out what any repaint costs (the paint event, the window's buffer, Qt's threads).
+//   it leaves out what any repaint costs (the paint event, the window's buffer, Qt's threads);
+// - on a page of 10 000 seals heaped in view, the drop of a dragged seal (the release, up to the
+//   repaint it causes), against the pass over the page's items that every edit ends with.
 // The view is shown on the offscreen platform unless another is asked for.
 //
 // Run a Release build: bench_canvas [repetitions]
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +22,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
+#include <algorithm>
 
 #include "bench/BenchTiming.h"
 #include "document/LabelGraphicsView.h"
@@ -135,6 +140,12 @@ double exposeRepaint(LabelGraphicsView& view)
     return timeIt([&] { view.viewport()->repaint(); });
 }
 
+void sendMouse(QWidget* vp, QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(p), QPointF(vp->mapToGlobal(p)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(vp, &e);
+}
+
 // One step of dragging the seal at centreMm: the pointer moves 2 pixels and the view repaints.
 double dragStep(LabelGraphicsView& view, const QPointF& centreMm)
 {
@@ -143,8 +154,7 @@ double dragStep(LabelGraphicsView& view, const QPointF& centreMm)
     vp->installEventFilter(&counter);
     const QPoint start = view.mapFromScene(centreMm * 100);
     auto send = [vp](QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, QPointF(p), QPointF(vp->mapToGlobal(p)), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
+        sendMouse(vp, type, p, buttons);
     };
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -238,6 +248,115 @@ double repaintSealImage(LabelGraphicsView& view, CSealBase& seal)
     return ms;
 }
 
+// A page crowded as a sheet of trial impressions: 10 000 seals in view, heaped on a square of
+// about 130 mm, so that some 1 300 of them lie over any spot of it. Their screen pictures need far
+// more than the cache may hold, so what a repaint there touches is drawn again as vectors. No
+// blur: a blurred seal's raster is another budget's business.
+void addDenseSeals(LabelGraphicsView& view, int count)
+{
+    QList<QGraphicsItem*> items;
+    quint32 next = 12345;
+    auto unit = [&next] {
+        next = next * 1103515245u + 12345u;
+        return double((next >> 8) & 0xffff) / 65535.0;
+    };
+    for (int i = 0; i < count; ++i) {
+        const QPointF centre(40 + 130 * unit(), 40 + 130 * unit());
+        if (CSealBase* seal = mixedSeal(i % 5 == 2 ? i + 1 : i, centre))
+            items << seal;
+    }
+    view.addSealItems(items);
+}
+
+// Lets every repaint asked for so far happen.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Drops of the seal at centreMm: the time from the release of the button until the view has
+// painted what it causes. A drag takes `steps` steps to `reach` pixels away, each waited for as a
+// hand moving at screen rate would be (some 16 ms), or none at all; the drags go back and forth,
+// so the seal lands where the page lies as crowded. Also timed: the press with the first step.
+struct DropTimes
+{
+    double drop = 0;  // median, ms
+    double worst = 0; // ms
+    double press = 0; // median, ms
+};
+
+DropTimes dropSeal(LabelGraphicsView& view, QPointF centreMm, const QPoint& reach, int steps, bool paced,
+                   int drops)
+{
+    QWidget* vp = view.viewport();
+    PaintCounter counter;
+    vp->installEventFilter(&counter);
+    std::vector<double> dropMs, pressMs;
+    QPoint at = view.mapFromScene(centreMm * 100);
+    auto waitForPaint = [&](int before) {
+        for (int i = 0; i < 10 && counter.paints == before; ++i)
+            QCoreApplication::processEvents();
+    };
+    for (int n = 0; n < drops; ++n) {
+        const QPoint way = n % 2 ? -reach : reach;
+        QElapsedTimer t;
+        t.start();
+        for (int i = 1; i <= steps; ++i) {
+            QElapsedTimer step;
+            step.start();
+            const int before = counter.paints;
+            if (i == 1)
+                sendMouse(vp, QEvent::MouseButtonPress, at, Qt::LeftButton);
+            sendMouse(vp, QEvent::MouseMove, at + way * i / steps, Qt::LeftButton);
+            waitForPaint(before);
+            if (i == 1)
+                pressMs.push_back(t.nsecsElapsed() / 1e6);
+            while (paced && step.nsecsElapsed() < 16'000'000)
+                QCoreApplication::processEvents();
+        }
+        at += way;
+        const int before = counter.paints;
+        t.restart();
+        sendMouse(vp, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        waitForPaint(before);
+        dropMs.push_back(t.nsecsElapsed() / 1e6);
+        settle();
+    }
+    vp->removeEventFilter(&counter);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    DropTimes times;
+    times.drop = median(dropMs);
+    times.worst = *std::max_element(dropMs.begin(), dropMs.end());
+    times.press = median(pressMs);
+    return times;
+}
+
+// A click on the seal at centreMm (press and release, no move): the same undoable step as a drop.
+double clickSeal(LabelGraphicsView& view, const QPointF& centreMm)
+{
+    QWidget* vp = view.viewport();
+    const QPoint at = view.mapFromScene(centreMm * 100);
+    return medianMs(9, [&] {
+        sendMouse(vp, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        sendMouse(vp, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        settle();
+    });
+}
+
+// The floor of a drop: the pass over the page's items that every edit ends with (refreshing the
+// marking and looking for what changed), here with nothing changed.
+double editPass(LabelGraphicsView& view)
+{
+    return medianMs(9, [&] {
+        view.update();
+        settle();
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -275,5 +394,32 @@ int main(int argc, char* argv[])
     const double stepMany = dragStep(view, draggedCentre);
     printRatio("drag step of one seal, 10020 seals on the page", stepMany, "repaint copying the seal's image",
                shown, 3);
+
+    // The crowded page: another view, so the figures above keep their own page.
+    LabelGraphicsView dense;
+    setUpView(dense);
+    addDenseSeals(dense, 10000);
+    QElapsedTimer first;
+    first.start();
+    settle();
+    std::printf("(crowded page of 10000 seals in view: first paint %.0f ms)\n", first.nsecsElapsed() / 1e6);
+    const QList<QGraphicsItem*> heap = dense.getLayerItems();
+    // The top seal, and one from the middle of the stack with thousands above and below it.
+    const double pass = editPass(dense);
+    for (QGraphicsItem* item : {heap.first(), heap.at(heap.size() / 2)}) {
+        auto* seal = dynamic_cast<CSealBase*>(item);
+        const bool top = item == heap.first();
+        const DropTimes paced = dropSeal(dense, seal->GetCenterPt(), QPoint(60, 25), 20, true, 6);
+        std::printf(
+            "%s: drag of 20 steps at screen rate: press and first step %.1f ms, drops %.1f ms (worst %.1f "
+            "ms)\n",
+            top ? "top seal" : "seal under 5000", paced.press, paced.drop, paced.worst);
+        printRatio(top ? "drop of the top seal, crowded page" : "drop of a seal under 5000, crowded page",
+                   paced.drop, "an edit's pass over the items", pass, 4);
+        const DropTimes flick = dropSeal(dense, seal->GetCenterPt(), QPoint(60, 25), 2, false, 4);
+        std::printf(
+            "  dropped right after a flick of 2 steps: %.1f ms (worst %.1f ms); a click on it: %.1f ms\n",
+            flick.drop, flick.worst, clickSeal(dense, seal->GetCenterPt()));
+    }
     return 0;
 }

@@ -317,7 +317,7 @@ void CMyScene::drawForeground(QPainter* painter, const QRectF& exposed)
             drawSeal(seal);
         }
     }
-    drawMarking(painter);
+    drawMarking(painter, false);
     painter->restore();
 }
 
@@ -333,6 +333,7 @@ void CMyScene::drawSealsOnScreen(QPainter* painter, const QRectF& exposed, SealS
                                  const void* canvas)
 {
     ensureScreenSeals();
+    cache.beginPass();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     const double left = exposed.left(), top = exposed.top(), right = exposed.right(),
@@ -348,27 +349,79 @@ void CMyScene::drawMarkingOnScreen(QPainter* painter)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    drawMarking(painter);
+    drawMarking(painter, true);
     painter->restore();
 }
 
-void CMyScene::drawMarking(QPainter* painter)
+void CMyScene::drawMarking(QPainter* painter, bool onScreen)
 {
     painter->setBrush(Qt::NoBrush);
     // A handle dragged past the opposite edge turns the frame over; it is still the frame.
     const QRectF frame = selectRcKuang.normalized();
     if (frame.width() > 0 && frame.height() > 0) {
+        drawFrame(painter, frame, onScreen);
+        return;
+    }
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.size() == 1)
+        drawSingleSelFlag(painter, selected.first()->boundingRect());
+    else if (selected.size() > 1)
+        drawFrame(painter, getBround(selected), onScreen);
+}
+
+void CMyScene::drawFrame(QPainter* painter, const QRectF& frame, bool onScreen)
+{
+    const QTransform toDevice = painter->deviceTransform();
+    const QRectF device = toDevice.mapRect(frame);
+    const double k = toDevice.m11();
+    // The same size at the same zoom as the last time: a frame dragged along. Its picture is
+    // copied then; a frame that changes size at every step (a rubber band, a handle) is drawn.
+    const bool again = onScreen && toDevice.type() <= QTransform::TxScale && k > 0 && toDevice.m22() == k &&
+                       device.size() == lastFrame.size && k == lastFrame.scale;
+    lastFrame.size = device.size();
+    lastFrame.scale = k;
+    // Half the 10 unit pen, and a pixel of antialiasing on either side.
+    const int margin = int(std::ceil(5 * k)) + 2;
+    const QPointF corner(std::floor(device.left()), std::floor(device.top()));
+    const QPointF fraction = device.topLeft() - corner;
+    const int w = int(std::ceil(fraction.x() + device.width())) + 2 * margin;
+    const int h = int(std::ceil(fraction.y() + device.height())) + 2 * margin;
+    // A frame round most of a large window is drawn: its picture would take megabytes.
+    constexpr qint64 kMostPixels = 2'000'000;
+    if (!again || qint64(w) * h > kMostPixels) {
         painter->setPen(selectionFramePen());
         painter->drawRect(frame);
         return;
     }
-    const QList<QGraphicsItem*> selected = selectedItems();
-    if (selected.size() == 1) {
-        drawSingleSelFlag(painter, selected.first()->boundingRect());
-    } else if (selected.size() > 1) {
-        painter->setPen(selectionFramePen());
-        painter->drawRect(getBround(selected));
+    FramePicture& f = framePicture;
+    // The dashes start at the frame's top-left corner and the pixels depend on where in a pixel
+    // that lies: the same size, zoom and place within a pixel give the same picture.
+    if (f.image.isNull() || f.size != device.size() || f.scale != k ||
+        std::abs(f.fraction.x() - fraction.x()) > 1e-6 || std::abs(f.fraction.y() - fraction.y()) > 1e-6) {
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHints(painter->renderHints());
+        p.setTransform(toDevice * QTransform::fromTranslate(margin - corner.x(), margin - corner.y()));
+        p.setPen(selectionFramePen());
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(frame);
+        p.end();
+        f = {image, device.size(), k, fraction};
     }
+    // Only the bands along the edges hold ink: the inside is not blended at all.
+    painter->save();
+    painter->setWorldTransform(QTransform::fromTranslate(corner.x() - margin, corner.y() - margin) *
+                               toDevice.inverted() * painter->worldTransform());
+    const int band = 2 * margin + 1;
+    if (w <= 2 * band || h <= 2 * band) {
+        painter->drawImage(QPoint(0, 0), f.image);
+    } else {
+        for (const QRect& r : {QRect(0, 0, w, band), QRect(0, h - band, w, band),
+                               QRect(0, band, band, h - 2 * band), QRect(w - band, band, band, h - 2 * band)})
+            painter->drawImage(r.topLeft(), f.image, r);
+    }
+    painter->restore();
 }
 
 QRectF CMyScene::itemExtent(const QGraphicsItem* item)
@@ -454,19 +507,23 @@ void CMyScene::repaintRects(const QList<QRectF>& rects, bool page)
 void CMyScene::repaintChanges()
 {
     QList<QRectF> dirty;
-    QHash<const QGraphicsItem*, Shown> now;
     std::vector<ScreenSeal> seals;
     const QList<QGraphicsItem*> order = layerItems();
-    now.reserve(order.size());
     seals.reserve(order.size());
+    // The record of what was shown is brought up to date in place: on a page of thousands of
+    // seals, every edit and every drop passes here, and making the record anew would cost more
+    // than all the rest of the pass.
+    ++shownPass;
     // Paint order is the reverse of the layer order: layer 0 is drawn last, on top.
     for (auto it = order.crbegin(); it != order.crend(); ++it) {
         const QGraphicsItem* item = *it;
         Shown s;
+        s.pass = shownPass;
         if (auto* seal = dynamic_cast<CSealBase*>(*it)) {
             s.extent = SealScreenCache::paintExtent(*seal);
             s.look = seal->lookStamp();
-            seals.push_back({s.extent.left(), s.extent.top(), s.extent.right(), s.extent.bottom(), seal});
+            seals.push_back(
+                {s.extent.left(), s.extent.top(), s.extent.right(), s.extent.bottom(), seal, s.look});
         } else if (auto* group = dynamic_cast<const CZhuHeSeal*>(item)) {
             // Look numbers never repeat, so a member's change or a member more or less gives
             // the group another mix.
@@ -475,23 +532,31 @@ void CMyScene::repaintChanges()
                 const QRectF extent = SealScreenCache::paintExtent(*member);
                 s.extent |= extent;
                 s.look = s.look * 1000003u + member->lookStamp();
-                seals.push_back({extent.left(), extent.top(), extent.right(), extent.bottom(), member});
+                seals.push_back({extent.left(), extent.top(), extent.right(), extent.bottom(), member,
+                                 member->lookStamp()});
             }
         }
-        auto was = shown.constFind(item);
-        if (was == shown.constEnd()) {
+        auto was = shown.find(item);
+        if (was == shown.end()) {
             dirty << s.extent;
+            shown.insert(item, s);
         } else {
             if (was->extent != s.extent || was->look != s.look)
                 dirty << was->extent << s.extent;
-            shown.erase(was);
+            *was = s;
         }
-        now.insert(item, s);
     }
-    // What is left has gone from the page.
-    for (const Shown& gone : std::as_const(shown))
-        dirty << gone.extent;
-    shown = now;
+    // What this pass did not meet has gone from the page.
+    if (shown.size() > qsizetype(order.size())) {
+        for (auto it = shown.begin(); it != shown.end();) {
+            if (it->pass != shownPass) {
+                dirty << it->extent;
+                it = shown.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     screenSeals = std::move(seals);
     screenItems = items();
     repaintRects(dirty, true);

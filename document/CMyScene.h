@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -73,6 +74,25 @@ public:
     void drawSealsOnScreen(QPainter* painter, const QRectF& exposed, SealScreenCache& cache,
                            const void* canvas);
     void drawMarkingOnScreen(QPainter* painter);
+    // A seal, its extent as plain edges and its look number: the screen pass tests thousands of
+    // them per repaint.
+    struct ScreenSeal
+    {
+        double left, top, right, bottom;
+        CSealBase* seal;
+        quint64 look;
+        bool meets(const QRectF& r) const
+        {
+            return left < r.right() && r.left() < right && top < r.bottom() && r.top() < bottom;
+        }
+        bool operator==(const ScreenSeal& o) const
+        {
+            return seal == o.seal && look == o.look && left == o.left && top == o.top && right == o.right &&
+                   bottom == o.bottom;
+        }
+    };
+    // The seals in paint order as the last repaintChanges found them.
+    const std::vector<ScreenSeal>& screenSealList() const { return screenSeals; }
 
 signals:
     // What the page shows (the canvas and the items, not the selection marking) changed within
@@ -93,17 +113,14 @@ private:
     {
         QRectF extent;
         quint64 look = 0;
+        quint64 pass = 0; // the repaintChanges that last met the item
     };
     // A seal and its extent as plain edges: the screen pass tests thousands of them per repaint.
-    struct ScreenSeal
-    {
-        double left, top, right, bottom;
-        CSealBase* seal;
-    };
-
     // The selection marking: the frame when one is set, else the handles of a single selection
     // or the frame round several.
-    void drawMarking(QPainter* painter);
+    // On screen a frame dragged along is copied from its picture.
+    void drawMarking(QPainter* painter, bool onScreen);
+    void drawFrame(QPainter* painter, const QRectF& frame, bool onScreen);
     // Whether layerOrder still holds exactly the top-level items of `all` (the scene's items).
     bool layerOrderHolds(const QList<QGraphicsItem*>& all) const;
     // The rectangle the selection marking paints in, pen and antialiasing included.
@@ -125,8 +142,23 @@ private:
     mutable QList<QGraphicsItem*> layerOrder; // as last reconciled; see layerItems()
     mutable QList<QGraphicsItem*> reconciledItems; // the scene's item list at that time
     QHash<const QGraphicsItem*, Shown> shown;      // top-level items as last repainted
+    quint64 shownPass = 0;
     std::vector<ScreenSeal> screenSeals;           // the seals in paint order, as last repainted
     QList<QGraphicsItem*> screenItems;             // the scene's item list at that time
     QRectF shownMarking;                           // where the marking was last repainted
     bool markingPending = false;
+    // The dashed frame as last drawn on screen, device pixels (see drawFrame).
+    struct FramePicture
+    {
+        QImage image;
+        QSizeF size;
+        double scale = 0;
+        QPointF fraction;
+    };
+    FramePicture framePicture;
+    struct
+    {
+        QSizeF size;
+        double scale = 0;
+    } lastFrame;
 };

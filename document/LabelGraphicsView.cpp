@@ -26,6 +26,7 @@
 #include "document/CEditSameY.h"
 #include "document/CRecordCtrl.h"
 #include "document/SealScreenCache.h"
+#include "document/ViewDropPlan.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 #include "model/SealItemList.h"
@@ -62,10 +63,20 @@ LabelGraphicsView::LabelGraphicsView(QWidget* parent) : QGraphicsView(parent), r
     connect(&scene, &QGraphicsScene::selectionChanged, this, &LabelGraphicsView::selectionChanged);
     connect(&scene, &CMyScene::pageChanged, this, &LabelGraphicsView::pageChanged);
     connect(&scene, &CMyScene::markingChanged, this, &LabelGraphicsView::repaintScenePart);
+    // Between two steps of a drag the page beneath the dragged items is painted a little further:
+    // a few milliseconds, well within the time a screen takes to show one frame.
+    dropPlanTimer.setSingleShot(true);
+    dropPlanTimer.setInterval(0);
+    connect(&dropPlanTimer, &QTimer::timeout, this, [this] {
+        constexpr qint64 kSliceNs = 4'000'000;
+        if (!advanceDropPlan(kSliceNs))
+            dropPlanTimer.start();
+    });
 }
 
 LabelGraphicsView::~LabelGraphicsView()
 {
+    cancelDropPlan();
     // The scene dies after this body; nothing may reach the half-destroyed view from it.
     disconnect(&scene, nullptr, this, nullptr);
     setScene(nullptr);
@@ -108,27 +119,36 @@ void LabelGraphicsView::paintEvent(QPaintEvent* e)
     // A list of seals made anew reports where the page changed before the layer is looked at.
     scene.ensureScreenSeals();
     const QRegion exposed = e->region();
-    const bool forChanges = (exposed - changedSincePaint).isEmpty();
-    changedSincePaint = QRegion();
+    if (!keepPage) {
+        QPainter painter(viewport());
+        painter.setRenderHints(renderHints());
+        painter.setWorldTransform(viewportTransform());
+        paintPage(&painter, exposed);
+        scene.drawMarkingOnScreen(&painter);
+        return;
+    }
     followViewport();
+    // The page goes through the kept page even where it changed: on a crowded page, painting it
+    // there later (when a frame or a drop passes over) would cost as much again.
+    updatePageLayer(exposed);
     QPainter painter(viewport());
     painter.setRenderHints(renderHints());
-    if (forChanges) {
-        // The page changed wherever this repaint reaches: it is painted straight onto the screen,
-        // and the kept page, out of date there now, is painted again when a later repaint wants it.
-        pageLayerStale += exposed;
-        painter.setWorldTransform(viewportTransform());
-        const QRectF area = mapToScene(exposed.boundingRect()).boundingRect();
-        painter.save();
-        drawBackground(&painter, area);
-        painter.restore();
-        scene.drawSealsOnScreen(&painter, area, SealScreenCache::instance(), this);
-    } else {
-        updatePageLayer(exposed);
-        painter.drawImage(QPoint(0, 0), pageLayer);
-        painter.setWorldTransform(viewportTransform());
-    }
+    painter.drawImage(QPoint(0, 0), pageLayer);
+    painter.setWorldTransform(viewportTransform());
     scene.drawMarkingOnScreen(&painter);
+}
+
+void LabelGraphicsView::setKeepsPage(bool keep)
+{
+    keepPage = keep;
+    if (!keep)
+        releasePageLayer();
+}
+
+void LabelGraphicsView::hideEvent(QHideEvent* e)
+{
+    releasePageLayer();
+    QGraphicsView::hideEvent(e);
 }
 
 void LabelGraphicsView::followViewport()
@@ -175,28 +195,68 @@ void LabelGraphicsView::updatePageLayer(const QRegion& exposed)
     p.setClipRegion(redo);
     p.setRenderHints(renderHints());
     p.setWorldTransform(pageLayerTransform);
-    const QRectF area = mapToScene(redo.boundingRect()).boundingRect();
-    p.save();
-    drawBackground(&p, area);
-    p.restore();
-    scene.drawSealsOnScreen(&p, area, SealScreenCache::instance(), this);
+    paintPage(&p, redo);
     pageLayerStale -= redo;
+}
+
+void LabelGraphicsView::paintPage(QPainter* painter, const QRegion& region)
+{
+    // Parts far apart (where a dragged seal was and where it landed) are painted each on its own:
+    // their common rectangle may hold thousands of seals neither shows. Parts that nearly fill
+    // it are painted as it, so that no seal is drawn once per part.
+    const QRect box = region.boundingRect();
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    QList<QRect> parts;
+    if (area * 10 < qint64(box.width()) * box.height() * 6)
+        parts = QList<QRect>(region.begin(), region.end());
+    else
+        parts << box;
+    const QTransform toViewport = painter->worldTransform();
+    for (const QRect& part : std::as_const(parts)) {
+        const QRectF scenePart = toViewport.inverted().mapRect(QRectF(part));
+        painter->save();
+        if (parts.size() > 1) {
+            painter->resetTransform();
+            painter->setClipRect(part, Qt::IntersectClip);
+            painter->setWorldTransform(toViewport);
+        }
+        painter->save();
+        drawBackground(painter, scenePart);
+        painter->restore();
+        scene.drawSealsOnScreen(painter, scenePart, SealScreenCache::instance(), this);
+        painter->restore();
+    }
+}
+
+QRect LabelGraphicsView::keptPixels(const QRectF& rect) const
+{
+    // Two pixels round, as the view repaints every rectangle the scene asks for.
+    return pageLayerTransform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & viewport()->rect();
+}
+
+void LabelGraphicsView::releasePageLayer()
+{
+    cancelDropPlan();
+    pageLayer = QImage();
+    pageLayerStale = QRegion();
 }
 
 void LabelGraphicsView::pageChanged(const QRectF& rect)
 {
     const QRect all = viewport()->rect();
+    // What was painted beneath dragged items no longer holds, unless it is their own drop.
+    if (!movingDropped)
+        cancelDropPlan();
     repaintScenePart(rect);
     if (rect.isNull()) {
         pageLayerStale = QRegion(all);
-        changedSincePaint = QRegion(all);
         return;
     }
-    // Two pixels round, as the view repaints every rectangle the scene asks for. The kept page
-    // counts in its own pixels, which may lie where the view lay when they were painted (the
-    // next paint moves the layer after a scroll).
-    changedSincePaint += viewportTransform().mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & all;
-    pageLayerStale += pageLayerTransform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & all;
+    // The kept page counts in its own pixels, which may lie where the view lay when they were
+    // painted (the next paint moves the layer after a scroll).
+    pageLayerStale += keptPixels(rect);
 }
 
 void LabelGraphicsView::repaintScenePart(const QRectF& rect)

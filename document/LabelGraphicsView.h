@@ -10,7 +10,10 @@
 #include <QRectF>
 #include <QRegion>
 #include <QSizeF>
+#include <QTimer>
 #include <QTransform>
+
+#include <memory>
 
 #include "document/CMyScene.h"
 #include "model/SealTypes.h"
@@ -23,6 +26,7 @@ class QGraphicsItem;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QHideEvent;
 class QMenu;
 class QMouseEvent;
 
@@ -69,6 +73,13 @@ public:
     void setPageSize(QSizeF s);
     QSizeF getPageSize() const { return pageSize; }
     void setPageViewMode(bool b);
+    // Whether the view keeps a copy of the page as painted (some 6 MB for a large window), so
+    // that frames and drags only copy pixels. The document being worked in keeps it; one behind
+    // it, minimised or hidden lets it go and paints straight onto the screen until it is
+    // worked in again.
+    void setKeepsPage(bool keep);
+    bool keepsPage() const { return keepPage; }
+    qint64 keptPageBytes() const { return pageLayer.sizeInBytes(); }
     CMyScene* getScene() { return &scene; }
     const CMyScene* getScene() const { return &scene; }
 
@@ -191,9 +202,8 @@ signals:
     void ScaleChanged(float f);
 
 protected:
-    // Where only the page changed, the canvas and the seals; elsewhere (the marking moved, the
-    // window was uncovered) the page as kept. Then the selection marking over it. Qt's own pass
-    // over the items is left out: they paint nothing.
+    // The page as kept, painted again first where it changed, then the selection marking over
+    // it. Qt's own pass over the items is left out: they paint nothing.
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -202,10 +212,36 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     // Keeps the page layer the size of the viewport, and moves it along when the view scrolled.
     void followViewport();
+    // The pixels of the kept page (and of the viewport) a change of the page within rect
+    // (scene units) repaints.
+    QRect keptPixels(const QRectF& rect) const;
+    // Paints the canvas and the seals meeting the region onto a painter set up for the viewport.
+    void paintPage(QPainter* painter, const QRegion& region);
+
+    // Dropping the items dragged: the page without them is painted under their extent while the
+    // drag goes on, bit by bit between the steps, so that the drop only has to copy it into the
+    // kept page and add the items where they land (ViewDrop.cpp).
+    struct DropPlan;
+    void startDropPlan();
+    void cancelDropPlan();
+    // Paints more of the page under the dragged items, until the time (ns) is spent; 0 for no
+    // limit. Returns whether it is all painted.
+    bool advanceDropPlan(qint64 budgetNs);
+    // After the dragged items have moved: puts the page as it now is into the kept page where
+    // they were and where they are, and returns whether it could. staleBefore: the kept page's
+    // stale pixels before the move.
+    bool composeDrop(const QRegion& staleBefore);
+    // Before the move of a drop to `offset` (mm): the kept page is brought up to date where the
+    // items will land.
+    void prepareDropTarget(const QPointF& offset);
+    // Lets the kept page go (the document is not the one worked in); the next repaint that needs
+    // it paints it again.
+    void releasePageLayer();
     // Paints the canvas and the seals into the page layer wherever the exposed region meets a
     // part of it that changed: the seals from their screen pictures, only those that meet it.
     void updatePageLayer(const QRegion& exposed);
@@ -243,7 +279,10 @@ private:
     // dragging a frame, a rubber band or the items to place repaints by copying from it, so a
     // step costs the same on a page of thousands of overlapping seals as on an empty one.
     QImage pageLayer;
-    QRegion pageLayerStale;        // viewport pixels of pageLayer that changed since painted
-    QRegion changedSincePaint;     // viewport pixels where the page changed since the last paint
-    QTransform pageLayerTransform; // the viewport transform pageLayer was painted with
+    QRegion pageLayerStale;             // viewport pixels of pageLayer that changed since painted
+    QTransform pageLayerTransform;      // the viewport transform pageLayer was painted with
+    std::unique_ptr<DropPlan> dropPlan; // while items are dragged
+    QTimer dropPlanTimer;               // paints the next part of the drop plan
+    bool movingDropped = false;         // the drop's own move is under way
+    bool keepPage = true;               // see setKeepsPage
 };

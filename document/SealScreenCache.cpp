@@ -74,7 +74,7 @@ QRectF SealScreenCache::paintExtent(const CSealBase& seal)
     return extent;
 }
 
-void SealScreenCache::draw(CSealBase* seal, QPainter* painter, const void* owner)
+void SealScreenCache::draw(CSealBase* seal, QPainter* painter, const void* owner, bool mayMake)
 {
     if (!seal || !painter)
         return;
@@ -109,7 +109,10 @@ void SealScreenCache::draw(CSealBase* seal, QPainter* painter, const void* owner
         const double w = std::ceil(device.right()) - topLeft.x();
         const double h = std::ceil(device.bottom()) - topLeft.y();
         const double bytes = w * h * 4;
-        if (!(bytes > 0) || bytes > maxBytes / 4) {
+        // Room only by giving up a picture this repaint has used: the repaint needs more than
+        // the budget holds.
+        const bool full = usedBytes + bytes > maxBytes && !pictures.empty() && pictures.back().pass == pass;
+        if (!mayMake || full || !(bytes > 0) || bytes > maxBytes / 4) {
             seal->DrawObject(painter);
             return;
         }
@@ -149,6 +152,7 @@ void SealScreenCache::draw(CSealBase* seal, QPainter* painter, const void* owner
     } else if (it != pictures.begin()) {
         pictures.splice(pictures.begin(), pictures, it);
     }
+    it->pass = pass;
 
     // Copy the pixels one to one: the painter maps the picture's pixels onto device pixels.
     const QPointF at = centrePixel + QPointF(it->offset);

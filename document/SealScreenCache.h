@@ -28,7 +28,14 @@ public:
 
     // Draws the seal into a painter that paints a canvas on screen, exactly where and as
     // DrawObject would draw it. owner is the canvas, which drops its pictures with dropOwner.
-    void draw(CSealBase* seal, QPainter* painter, const void* owner);
+    // Without mayMake a seal that has no current picture is drawn as vectors and gets none:
+    // for a pass that shows only a sliver of each of thousands of seals.
+    void draw(CSealBase* seal, QPainter* painter, const void* owner, bool mayMake = true);
+    // A repaint begins. A picture used since then is not given up for another one of the same
+    // repaint: where one repaint needs more pictures than the budget holds, the seals beyond it
+    // are drawn as vectors, instead of each picture being made and thrown away before it is
+    // ever copied again.
+    void beginPass() { ++pass; }
     // Forgets the pictures made for one canvas (its zoom changed, or it closes).
     void dropOwner(const void* owner);
     void clear();
@@ -64,6 +71,7 @@ private:
         quint64 look = 0;
         quint64 fontGeneration = 0;
         qint64 bytes = 0;
+        quint64 pass = 0; // the repaint that used it last
     };
     using Pictures = std::list<Picture>;
 
@@ -74,4 +82,5 @@ private:
     QHash<Key, Pictures::iterator> index;
     qint64 maxBytes = kDefaultBudget;
     qint64 usedBytes = 0;
+    quint64 pass = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QImage>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -13,6 +14,7 @@
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
+#include "support/CTestSeal.h"
 #include "support/SealTestMain.h"
 
 // The canvas on screen draws seals from pictures kept at the zoom they are shown at, and
@@ -34,6 +36,12 @@ private slots:
     void staysWithinItsBound();
     void tooLargeForAPictureIsDrawnAsVectors();
     void membersReleasedInPlaceArePainted();
+    void dropsShowThePageAsARepaintWould_data();
+    void dropsShowThePageAsARepaintWould();
+    void aDropDrawsOnlyTheSealsOverTheLandedOnes();
+    void onlyTheDocumentWorkedInKeepsItsPage();
+    void aDraggedFrameLooksAsDrawnAnew_data();
+    void aDraggedFrameLooksAsDrawnAnew();
 };
 
 namespace {
@@ -225,6 +233,33 @@ void drag(LabelGraphicsView& view, const QPointF& from, const QPointF& to)
         settle();
     }
     mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    settle();
+}
+
+// A heap of seals overlapping one another many times over, as on a sheet of trial impressions:
+// mixed kinds, faces and turns, on some 50 mm square round (70, 60) mm.
+QList<QGraphicsItem*> heapOfSeals(int count)
+{
+    static const int kinds[] = {SEAL_YUANG, SEAL_SIZIF, SEAL_ELLIPSE, SEAL_FCW, SEAL_SANJIAO, SEAL_SANZI};
+    QList<QGraphicsItem*> items;
+    for (int i = 0; i < count; ++i) {
+        CSealBase* seal = makeSeal(kinds[i % 6], {45.0 + (i * 37) % 50, 35.0 + (i * 23) % 50});
+        if (i % 4 == 1)
+            seal->SetYangSeal(false);
+        if (i % 5 == 3)
+            seal->rotation = 20;
+        items << seal;
+    }
+    return items;
+}
+
+// Selects exactly the items and shows their marking, as a click on each would.
+void selectOnly(LabelGraphicsView& view, const QList<QGraphicsItem*>& items)
+{
+    view.getScene()->clearSelection();
+    for (QGraphicsItem* item : items)
+        item->setSelected(true);
+    view.update();
     settle();
 }
 
@@ -451,6 +486,225 @@ void TestScreenCache::membersReleasedInPlaceArePainted()
     settle();
     QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
     QVERIFY(difference(painted(c.view), asVectors(c.view)).largest <= 6);
+}
+
+void TestScreenCache::dropsShowThePageAsARepaintWould_data()
+{
+    // Which of the heap's items are dragged (by layer: 0 lies on top), how far (mm), and the
+    // cache's budget: a picture for every seal, or none at all (a page too crowded for the cache).
+    QTest::addColumn<QList<int>>("layers");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<bool>("pictures");
+    const struct
+    {
+        const char* name;
+        QList<int> layers;
+        QPointF offset;
+    } rows[] = {
+        {"the top seal onto others", {0}, {15, 10}},
+        {"a seal from under others onto others", {12}, {-12, 8}},
+        {"the bottom seal", {24}, {20, -5}},
+        {"a short way, landing over where it lay", {8}, {2, 1}},
+        {"out of the heap onto the bare page", {12}, {95, 0}},
+        {"a group from the middle", {13}, {-10, -12}},
+        {"two seals with others between them", {5, 15}, {8, 12}},
+        {"partly out of view", {3}, {-60, 0}},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s, pictures", row.name) << row.layers << row.offset << true;
+        QTest::addRow("%s, vectors", row.name) << row.layers << row.offset << false;
+    }
+}
+
+void TestScreenCache::dropsShowThePageAsARepaintWould()
+{
+    QFETCH(QList<int>, layers);
+    QFETCH(QPointF, offset);
+    QFETCH(bool, pictures);
+    if (!pictures)
+        SealScreenCache::instance().setBudget(0);
+    Canvas c(1);
+    QList<QGraphicsItem*> items = heapOfSeals(24);
+    // Layer 13 is a group of two seals in the thick of the heap.
+    auto* group = new CZhuHeSeal;
+    group->addToGroup({makeSeal(SEAL_HENGLIANGZIF, {62, 55}), makeSeal(SEAL_SIZIF, {75, 62})});
+    items.insert(11, group);
+    c.view.addSealItems(items);
+    // Part of the page scrolled out of view: the seal dragged partly out of view lies at its
+    // left edge afterwards.
+    c.view.horizontalScrollBar()->setValue(c.view.mapFromScene(QPointF(3000, 0)).x());
+    settle();
+    const QList<QGraphicsItem*> order = c.view.getLayerItems();
+    QCOMPARE(order.at(13), group);
+    QList<QGraphicsItem*> dragged;
+    for (int layer : layers)
+        dragged << order.at(layer);
+    selectOnly(c.view, dragged);
+    const QImage before = onScreen(c.view.viewport());
+    QVERIFY(alike(before, asVectors(c.view)));
+
+    // The press lies on the first dragged item, inside the selection.
+    const QRectF first = dragged.first()->boundingRect();
+    const QPointF from = first.center() + QPointF(0, first.height() / 4);
+    drag(c.view, from, from + offset * 100);
+    QVERIFY(c.view.getSelectedItems() == dragged);
+    const QImage after = onScreen(c.view.viewport());
+    QVERIFY2(difference(after, before).largest > 16, "the drop changed nothing on screen");
+    QVERIFY(alike(after, asVectors(c.view)));
+    // The page as kept is right too: a frame dragged over all of it repaints from it.
+    c.view.getScene()->setSelectRcKuang(
+        c.view.mapToScene(c.view.viewport()->rect().adjusted(20, 20, -20, -20)).boundingRect());
+    settle();
+    QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+    // And a second drag of the same items lands right as well.
+    c.view.getScene()->setSelectRcKuang(QRectF());
+    selectOnly(c.view, dragged);
+    drag(c.view, from + offset * 100, from + offset * 50);
+    QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+}
+
+void TestScreenCache::aDropDrawsOnlyTheSealsOverTheLandedOnes()
+{
+    // Every seal drawn as vectors, each counting its drawings: what the drop draws shows.
+    SealScreenCache::instance().setBudget(0);
+    Canvas c(1);
+    QList<QGraphicsItem*> items;
+    QList<CTestSeal*> seals;
+    for (int i = 0; i < 30; ++i) {
+        auto* seal = new CTestSeal(SEAL_YUANG);
+        seal->SetCenterPt({45.0 + (i * 37) % 40, 35.0 + (i * 23) % 40});
+        seals << seal;
+        items << seal;
+    }
+    c.view.addSealItems(items);
+    settle();
+    const QList<QGraphicsItem*> order = c.view.getLayerItems();
+    for (int layer : {0, 7}) {
+        auto* dragged = static_cast<CTestSeal*>(order.at(layer));
+        selectOnly(c.view, {dragged});
+        const QPointF from = dragged->GetCenterPt() * 100;
+        const QPointF to = from + QPointF(900, 600);
+        mouse(c.view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int i = 1; i <= 6; ++i) {
+            mouse(c.view, QEvent::MouseMove, from + (to - from) * i / 6.0, Qt::LeftButton);
+            settle();
+        }
+        for (CTestSeal* seal : std::as_const(seals))
+            seal->drawShiJiCalls = 0;
+        mouse(c.view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        settle();
+        int drawn = 0, meeting = 0;
+        const QRectF landed = CMyScene::itemExtent(dragged);
+        for (CTestSeal* seal : std::as_const(seals)) {
+            drawn += seal->drawShiJiCalls;
+            meeting += CMyScene::itemExtent(seal).intersects(landed);
+        }
+        // The dragged seal once, and at most each seal above it once; not the heap beneath.
+        QVERIFY2(dragged->drawShiJiCalls == 1, qPrintable(QString::number(dragged->drawShiJiCalls)));
+        QVERIFY2(drawn <= 1 + layer, qPrintable(QString("%1 drawn").arg(drawn)));
+        QVERIFY2(meeting > 15, qPrintable(QString("%1 meet").arg(meeting)));
+        QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
+    }
+}
+
+void TestScreenCache::onlyTheDocumentWorkedInKeepsItsPage()
+{
+    // Within the offscreen platform's screen, whose window buffers hold no more.
+    QMdiArea area;
+    area.resize(780, 580);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    CMyMdiSubWindow* docs[2];
+    for (int i = 0; i < 2; ++i) {
+        docs[i] = new CMyMdiSubWindow;
+        docs[i]->setPageSize(QSizeF(21000, 29700));
+        area.addSubWindow(docs[i]);
+        docs[i]->resize(600, 450);
+        docs[i]->show();
+        LabelGraphicsView& view = *docs[i]->getView();
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QList<QGraphicsItem*> items = heapOfSeals(10 + 5 * i);
+        view.addSealItems(items);
+    }
+    auto views = [&](int i) -> LabelGraphicsView& { return *docs[i]->getView(); };
+    for (int active : {0, 1, 0}) {
+        area.setActiveSubWindow(docs[active]);
+        settle();
+        const int other = 1 - active;
+        QVERIFY(views(active).keepsPage());
+        QVERIFY(views(active).keptPageBytes() > 0);
+        QVERIFY(!views(other).keepsPage());
+        QCOMPARE(views(other).keptPageBytes(), 0);
+        QVERIFY(alike(onScreen(views(active).viewport()), asVectors(views(active))));
+        // A drag in the document worked in lands as a repaint would show it.
+        CSealBase* seal = static_cast<CSealBase*>(views(active).getLayerItems().first());
+        const QPointF from = seal->GetCenterPt() * 100;
+        drag(views(active), from, from + QPointF(700 - 1400 * active, 500));
+        QVERIFY(alike(onScreen(views(active).viewport()), asVectors(views(active))));
+    }
+    // Minimised, the document lets its page go even while it is the one worked in.
+    docs[0]->showMinimized();
+    settle();
+    QCOMPARE(views(0).keptPageBytes(), 0);
+    // Shown again, it paints its page right.
+    docs[0]->showNormal();
+    area.setActiveSubWindow(docs[0]);
+    settle();
+    QVERIFY(views(0).keptPageBytes() > 0);
+    QVERIFY(alike(onScreen(views(0).viewport()), asVectors(views(0))));
+}
+
+void TestScreenCache::aDraggedFrameLooksAsDrawnAnew_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<bool>("group");
+    QTest::newRow("25 %, one seal") << 0.25f << false;
+    QTest::newRow("100 %, one seal") << 1.0f << false;
+    QTest::newRow("100 %, two seals") << 1.0f << true;
+    QTest::newRow("230 %, one seal") << 2.3f << false;
+}
+
+void TestScreenCache::aDraggedFrameLooksAsDrawnAnew()
+{
+    // While a seal is dragged its dashed frame follows the pointer, copied from a picture of it
+    // after the first step; every step must show what drawing the frame there would.
+    QFETCH(float, zoom);
+    QFETCH(bool, group);
+    Canvas c(zoom);
+    CSealBase* seal = makeSeal(SEAL_YUANG, {40, 35});
+    QList<QGraphicsItem*> items{seal, makeSeal(SEAL_SIZIF, {70, 45})};
+    c.view.addSealItems(items);
+    selectOnly(c.view, group ? items : QList<QGraphicsItem*>{seal});
+    const QPointF from = seal->GetCenterPt() * 100;
+    mouse(c.view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    settle();
+    const QPoint start = toViewport(c.view, from);
+    // Steps of whole pixels, as a pointer moves, in every direction.
+    for (const QPoint& step : {QPoint(3, 1), QPoint(5, 4), QPoint(-2, 7), QPoint(-9, -3), QPoint(1, 0)}) {
+        const QPoint at = toViewport(c.view, c.view.mapToScene(start)) + step;
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(c.view.viewport()->mapToGlobal(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c.view.viewport(), &e);
+        settle();
+        const QImage shown = onScreen(c.view.viewport());
+        QVERIFY(alike(shown, asVectors(c.view)));
+        // The frame is there: its dashes darken a good part of its outline (at 25 % its pen is a
+        // tenth of a pixel wide, and darkens little).
+        CMyScene* scene = c.view.getScene();
+        const QRectF kuang = scene->getSelectRcKuang();
+        scene->setSelectRcKuang(QRectF());
+        const QImage bare = asVectors(c.view);
+        scene->setSelectRcKuang(kuang);
+        int darker = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                darker += qGray(bare.pixel(x, y)) - qGray(shown.pixel(x, y)) > 8;
+        const QRect frame = c.view.mapFromScene(kuang).boundingRect();
+        QVERIFY2(darker > (frame.width() + frame.height()) / 4, qPrintable(QString::number(darker)));
+    }
+    mouse(c.view, QEvent::MouseButtonRelease, c.view.mapToScene(start), Qt::NoButton);
+    settle();
+    QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
 }
 
 SEAL_TEST_MAIN(TestScreenCache)
