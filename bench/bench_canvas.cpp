@@ -415,7 +415,7 @@ int main(int argc, char* argv[])
             "ms)\n",
             top ? "top seal" : "seal under 5000", paced.press, paced.drop, paced.worst);
         printRatio(top ? "drop of the top seal, crowded page" : "drop of a seal under 5000, crowded page",
-                   paced.drop, "an edit's pass over the items", pass, 4);
+                   paced.drop, "an edit's pass over the items", pass, 5);
         const DropTimes flick = dropSeal(dense, seal->GetCenterPt(), QPoint(60, 25), 2, false, 4);
         std::printf(
             "  dropped right after a flick of 2 steps: %.1f ms (worst %.1f ms); a click on it: %.1f ms\n",

@@ -119,7 +119,13 @@ void LabelGraphicsView::paintEvent(QPaintEvent* e)
     // A list of seals made anew reports where the page changed before the layer is looked at.
     scene.ensureScreenSeals();
     const QRegion exposed = e->region();
-    if (!keepPage) {
+    // All the page changed (another page size, the page view turned on or off): painted
+    // straight onto the screen, saving a copy of the whole view; the kept page is painted again
+    // where a later repaint wants it.
+    const bool direct = !keepPage || (wholePageChanged && (QRegion(viewport()->rect()) - exposed).isEmpty());
+    wholePageChanged = false;
+    if (direct) {
+        pageLayerStale = QRegion(viewport()->rect());
         QPainter painter(viewport());
         painter.setRenderHints(renderHints());
         painter.setWorldTransform(viewportTransform());
@@ -252,6 +258,7 @@ void LabelGraphicsView::pageChanged(const QRectF& rect)
     repaintScenePart(rect);
     if (rect.isNull()) {
         pageLayerStale = QRegion(all);
+        wholePageChanged = true;
         return;
     }
     // The kept page counts in its own pixels, which may lie where the view lay when they were

@@ -202,8 +202,9 @@ signals:
     void ScaleChanged(float f);
 
 protected:
-    // The page as kept, painted again first where it changed, then the selection marking over
-    // it. Qt's own pass over the items is left out: they paint nothing.
+    // The page as kept, painted again first where it changed (or straight onto the screen when
+    // all of it changed), then the selection marking over it. Qt's own pass over the items is
+    // left out: they paint nothing.
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -285,4 +286,5 @@ private:
     QTimer dropPlanTimer;               // paints the next part of the drop plan
     bool movingDropped = false;         // the drop's own move is under way
     bool keepPage = true;               // see setKeepsPage
+    bool wholePageChanged = false;      // since the last paint
 };

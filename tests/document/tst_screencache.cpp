@@ -632,7 +632,6 @@ void TestScreenCache::onlyTheDocumentWorkedInKeepsItsPage()
         settle();
         const int other = 1 - active;
         QVERIFY(views(active).keepsPage());
-        QVERIFY(views(active).keptPageBytes() > 0);
         QVERIFY(!views(other).keepsPage());
         QCOMPARE(views(other).keptPageBytes(), 0);
         QVERIFY(alike(onScreen(views(active).viewport()), asVectors(views(active))));
@@ -640,6 +639,7 @@ void TestScreenCache::onlyTheDocumentWorkedInKeepsItsPage()
         CSealBase* seal = static_cast<CSealBase*>(views(active).getLayerItems().first());
         const QPointF from = seal->GetCenterPt() * 100;
         drag(views(active), from, from + QPointF(700 - 1400 * active, 500));
+        QVERIFY(views(active).keptPageBytes() > 0);
         QVERIFY(alike(onScreen(views(active).viewport()), asVectors(views(active))));
     }
     // Minimised, the document lets its page go even while it is the one worked in.
@@ -649,6 +649,11 @@ void TestScreenCache::onlyTheDocumentWorkedInKeepsItsPage()
     // Shown again, it paints its page right.
     docs[0]->showNormal();
     area.setActiveSubWindow(docs[0]);
+    settle();
+    QVERIFY(views(0).keepsPage());
+    QVERIFY(alike(onScreen(views(0).viewport()), asVectors(views(0))));
+    // A frame drawn over it is painted from the page kept again.
+    views(0).getScene()->setSelectRcKuang(QRectF(2000, 2000, 6000, 5000));
     settle();
     QVERIFY(views(0).keptPageBytes() > 0);
     QVERIFY(alike(onScreen(views(0).viewport()), asVectors(views(0))));
