@@ -12,6 +12,9 @@ CMyMidArea::CMyMidArea() : QMdiArea(nullptr)
     brush.setStyle(Qt::SolidPattern);
     brush.setColor(QColor(142, 142, 142));
     setBackground(brush);
+    // The area's paint fills every exposed pixel with that solid grey, so the viewport's own
+    // background fill before it would only be painted over.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // Premultiplied once, as every paint draws it.
     bkLoading = std::async(std::launch::async, [] {
         return loadSealPicture(QStringLiteral(":/mainBng/rc/mainImg/bgn.png"))
