@@ -2,7 +2,6 @@
 
 #include <QBrush>
 #include <QPainter>
-#include <QPen>
 
 #include "model/SealPlatform.h"
 
