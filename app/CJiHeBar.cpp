@@ -105,7 +105,7 @@ QIcon CJiHeBar::getImgFromLibFile(QString path)
 {
     // Only the preview, at the size the template list shows it: the items are read when the
     // user inserts or drags the library.
-    const QPixmap preview = readSealLibPreview(path, QSize(120, 120));
+    const QPixmap preview = readSealLibPreview(path, QSize(QMyListWidgetBase::kShownSide, QMyListWidgetBase::kShownSide));
     return preview.isNull() ? QIcon() : QIcon(preview);
 }
 

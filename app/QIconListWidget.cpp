@@ -11,12 +11,6 @@
 #include "model/SealPictures.h"
 #include "model/SealPlatform.h"
 
-namespace {
-
-// The largest icon the list shows.
-constexpr int kShownSide = 120;
-
-}  // namespace
 
 QIconListWidget::QIconListWidget(QWidget* parent) : QMyListWidgetBase(parent)
 {

@@ -18,9 +18,6 @@
 
 namespace {
 
-// The largest icon the bar's lists show.
-constexpr int kShownSide = 120;
-
 class RowDelegate;
 // The delegate measuring a row, which needs only the size of the row's icon; null otherwise.
 const RowDelegate* g_measuring = nullptr;
@@ -32,7 +29,7 @@ class RowDelegate : public QStyledItemDelegate
 public:
     explicit RowDelegate(QObject* parent) : QStyledItemDelegate(parent)
     {
-        QPixmap pixmap(kShownSide, kShownSide);
+        QPixmap pixmap(QMyListWidgetBase::kShownSide, QMyListWidgetBase::kShownSide);
         pixmap.fill(Qt::transparent);
         blank = QIcon(pixmap);
     }
@@ -86,7 +83,7 @@ QMyListWidgetBase::QMyListWidgetBase(QWidget* parent) : QListWidget(parent), pop
     setSpacing(4);
     setViewMode(QListView::IconMode);
     setMaximumWidth(220);
-    setIconSize(QSize(120, 120));
+    setIconSize(QSize(kShownSide, kShownSide));
     setUniformItemSizes(true);
     setStyleSheet(QStringLiteral(
         "QListWidget::item:hover{border:1px solid;border-color:rgb(0,0,255);}"

@@ -40,6 +40,8 @@ class QMyListWidgetBase : public QListWidget
 public:
     // Each row keeps the exact path of the file it lists under this role.
     static constexpr int PathRole = Qt::UserRole;
+    // The side of the largest icon the lists show; their pictures are read at most this large.
+    static constexpr int kShownSide = 120;
 
     explicit QMyListWidgetBase(QWidget* parent);
     ~QMyListWidgetBase() override;
