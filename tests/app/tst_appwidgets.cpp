@@ -16,6 +16,36 @@
 
 // The status bar, the document area's background, and the shells of the property dialog and
 // the library bar as the main window uses them.
+namespace {
+
+// The colour a label writes its text in, read from its picture: the pixel farthest from the
+// label's background.
+QColor textInk(QLabel* label)
+{
+    label->adjustSize();
+    const QImage picture = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor back = label->palette().color(QPalette::Window);
+    QColor ink = back;
+    int farthest = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            const int d = std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue());
+            if (d > farthest) {
+                farthest = d;
+                ink = c;
+            }
+        }
+    return ink;
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 60;
+}
+
+}  // namespace
+
 class TestAppWidgets : public QObject
 {
     Q_OBJECT
@@ -80,10 +110,10 @@ private slots:
         QLabel* label = bar.label(QCustomStatusBar::SaveText);
         bar.setSaveStatus(false);
         QCOMPARE(label->text(), QStringLiteral("Modied!"));
-        QCOMPARE(label->styleSheet(), QStringLiteral("color:red;"));
+        QVERIFY2(near(textInk(label), QColor(255, 0, 0)), qPrintable(textInk(label).name()));
         bar.setSaveStatus(true);
         QCOMPARE(label->text(), QStringLiteral("Saved!"));
-        QCOMPARE(label->styleSheet(), QStringLiteral("color:green;"));
+        QVERIFY2(near(textInk(label), QColor(0, 128, 0)), qPrintable(textInk(label).name()));
     }
 
     void documentStateAndBack()

@@ -312,6 +312,58 @@ private slots:
         QVERIFY(hasInk(bar.iconListWidget()->item(5)->icon()));
     }
 
+    // Each row is framed in olive; under the pointer in blue; the selected row in a two-pixel
+    // blue frame three pixels lower. A selected row's name stays readable on the white.
+    void rowsAreFramedByState()
+    {
+        TempProgramDir dir;
+        const QList<QGraphicsItem*> none;
+        QPixmap white(120, 120);
+        white.fill(Qt::white);
+        for (const char* name : {"a.kvzl", "b.kvzl", "c.kvzl"})
+            QVERIFY(dir.write(QStringLiteral("SealLibs/") + QLatin1String(name), libraryBytes(white, none)));
+        CJiHeBar bar;
+        QSealTmpListWidget* libs = bar.tmpListWidget();
+        bar.resize(350, 600);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        bar.showStyle(CJiHeBar::STYLE_LIB);
+        QTRY_VERIFY(libs->isVisible());
+        libs->setCurrentRow(1);
+        const QPoint over = libs->visualItemRect(libs->item(2)).center();
+        QHoverEvent enter(QEvent::HoverEnter, over, over, QPoint(-1, -1));
+        QCoreApplication::sendEvent(libs->viewport(), &enter);
+        QHoverEvent move(QEvent::HoverMove, over, over, QPoint(-1, -1));
+        QCoreApplication::sendEvent(libs->viewport(), &move);
+        const QImage picture = libs->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor olive(181, 164, 11), blue(0, 0, 255);
+        const auto at = [&](QPoint p) { return picture.pixelColor(p); };
+
+        const QRect plain = libs->visualItemRect(libs->item(0));
+        for (const QPoint p : {plain.topLeft(), plain.bottomRight(), QPoint(plain.center().x(), plain.top())})
+            QCOMPARE(at(p), olive);
+        QVERIFY(at(plain.topLeft() + QPoint(1, 1)) != olive);
+
+        const QRect hovered = libs->visualItemRect(libs->item(2));
+        QCOMPARE(at(hovered.topLeft()), blue);
+        QCOMPARE(at(hovered.bottomRight()), blue);
+        QVERIFY(at(hovered.topLeft() + QPoint(1, 1)) != blue);
+
+        const QRect selected = libs->visualItemRect(libs->item(1));
+        QVERIFY(at(selected.topLeft()) != blue);
+        QVERIFY(at(selected.topLeft()) != olive);
+        for (const QPoint p : {selected.topLeft() + QPoint(0, 3), selected.topLeft() + QPoint(1, 4), selected.bottomRight(),
+                               selected.bottomRight() - QPoint(1, 1)})
+            QCOMPARE(at(p), blue);
+        QVERIFY(at(selected.topLeft() + QPoint(2, 5)) != blue);
+        // The name under the picture is written dark.
+        int dark = 0;
+        for (int y = selected.top() + 3 + 2 + 120; y < selected.bottom() - 1; ++y)
+            for (int x = selected.left() + 2; x < selected.right() - 1; ++x)
+                dark += qGray(picture.pixel(x, y)) < 100;
+        QVERIFY2(dark > 10, qPrintable(QString::number(dark)));
+    }
+
     void missingFoldersListOnlyTheBuiltIns()
     {
         TempProgramDir dir;

@@ -32,6 +32,23 @@
 
 namespace {
 
+// What the colour swatch shows: the colour of its corner (its border) and of its middle, each
+// the same all along.
+QList<QColor> swatchPixels(MyColorBtn* swatch)
+{
+    QPushButton* button = swatch->button();
+    const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor edge = picture.pixelColor(0, 0);
+    const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool border = x == 0 || y == 0 || x == picture.width() - 1 || y == picture.height() - 1;
+            if (picture.pixelColor(x, y) != (border ? edge : middle))
+                return {};
+        }
+    return {edge, middle};
+}
+
 QString plain(const QString& text)
 {
     return text.section(QLatin1Char('\t'), 0, 0);
@@ -426,16 +443,14 @@ private slots:
     {
         CToolBar2 fresh;
         QCOMPARE(fresh.getColor(), QColor(255, 0, 0));
-        QCOMPARE(fresh.colorButton()->button()->styleSheet(),
-                 QStringLiteral("border:1px solid #000000;background-color: rgb(255,0,0); "));
+        QCOMPARE(swatchPixels(fresh.colorButton()), (QList<QColor>{Qt::black, QColor(255, 0, 0)}));
 
         Desk desk(2);
         desk.seals.at(1)->SetColor(QColor(0, 0, 255));
         desk.seals.at(1)->setSelected(true);
         CToolBar2* bar = desk.fonts();
         QCOMPARE(bar->getColor(), QColor(0, 0, 255));
-        QCOMPARE(bar->colorButton()->button()->styleSheet(),
-                 QStringLiteral("border:1px solid #000000;background-color: rgb(0,0,255); "));
+        QCOMPARE(swatchPixels(bar->colorButton()), (QList<QColor>{Qt::black, QColor(0, 0, 255)}));
         desk.seal()->setSelected(true);  // two selected: the swatch keeps its colour
         QCOMPARE(bar->getColor(), QColor(0, 0, 255));
 
