@@ -6,6 +6,12 @@
 // window shows at start (a toolbar's overflow arrow), which are drawn here instead of being read
 // from Qt's picture files; reading those probes every image plugin for the format, several
 // milliseconds before the first frame.
+//
+// Tall toolbars and frames are drawn in bands of a few rows. Qt's raster engine hands any fill of
+// about a hundred rows or more to its thread pool in pieces and waits for them; for the few
+// hundred pixels of these elements, waking the threads costs far more than the fill (up to half a
+// millisecond each, many times in the first frame). In bands every fill stays on the painting
+// thread, and every pixel comes out the same. Elements that set their own clip cannot be banded.
 class SealStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -14,6 +20,15 @@ public:
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+    // The rows of one band: few enough that even an antialiased outline stays below the size at
+    // which the engine splits a fill.
+    static constexpr int kBandRows = 16;
 
     // The overflow arrow of a toolbar: a double chevron pointing right (horizontal bar) or down.
     static QIcon extensionIcon(Qt::Orientation orientation);

@@ -1,9 +1,16 @@
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QMainWindow>
+#include <QStyleFactory>
+#include <QToolBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+
+#include <memory>
 
 #include "support/SealTestMain.h"
 #include "app/CJiHeBar.h"
@@ -211,6 +218,64 @@ private slots:
             was = ink;
         }
         QCOMPARE(bands, 2);
+    }
+
+    // Tall toolbars on every side, a tab widget's frame, a list's frame and scroll bar, drawn in bands by the
+    // program's style, match its base style pixel for pixel at heights below, at and far above
+    // a band's size.
+    void styleDrawsTallElementsAsItsBase_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("just two bands") << QSize(300, 2 * SealStyle::kBandRows + 1 + 60);
+        QTest::newRow("odd height") << QSize(300, 333);
+        QTest::newRow("tall") << QSize(640, 1001);
+    }
+
+    void styleDrawsTallElementsAsItsBase()
+    {
+        QFETCH(QSize, size);
+        SealStyle seal;
+        std::unique_ptr<QStyle> base(QStyleFactory::create(seal.baseStyle()->name()));
+        QVERIFY(base);
+        auto render = [&](QStyle* style) {
+            QMainWindow window;
+            const auto styled = [style](QWidget* w) {
+                w->setStyle(style);
+                return w;
+            };
+            styled(&window);
+            for (Qt::ToolBarArea area : {Qt::LeftToolBarArea, Qt::RightToolBarArea, Qt::TopToolBarArea, Qt::LeftToolBarArea}) {
+                auto* bar = static_cast<QToolBar*>(styled(new QToolBar(&window)));
+                bar->addAction(QStringLiteral("打开"));
+                bar->addAction(QStringLiteral("保存"));
+                window.addToolBar(area, bar);
+            }
+            auto* tabs = static_cast<QTabWidget*>(styled(new QTabWidget));
+            tabs->setTabPosition(QTabWidget::East);
+            auto* framed = static_cast<QFrame*>(styled(new QFrame));
+            framed->setFrameShape(QFrame::StyledPanel);
+            tabs->addTab(framed, QStringLiteral("徽标库"));
+            // A list with its scroll bar: scroll bars set their own clip and must not be banded.
+            auto* list = static_cast<QListWidget*>(styled(new QListWidget));
+            for (int i = 0; i < 200; ++i)
+                list->addItem(QString::number(i));
+            styled(list->verticalScrollBar());
+            tabs->addTab(list, QStringLiteral("系统印章集"));
+            tabs->setCurrentWidget(list);
+            window.setCentralWidget(tabs);
+            window.resize(size);
+            window.show();
+            QCoreApplication::processEvents();
+            return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage banded = render(&seal);
+        const QImage plain = render(base.get());
+        QCOMPARE(banded.size(), plain.size());
+        int differing = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                differing += banded.pixel(x, y) != plain.pixel(x, y);
+        QCOMPARE(differing, 0);
     }
 
     void areaPaintsGreyGrid()
