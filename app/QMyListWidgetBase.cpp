@@ -131,8 +131,9 @@ QMyListWidgetBase::QMyListWidgetBase(QWidget* parent) : QListWidget(parent), pop
     setMaximumWidth(220);
     setIconSize(QSize(kShownSide, kShownSide));
     setUniformItemSizes(true);
-    // The delegate frames the rows as they are hovered and selected.
-    setAttribute(Qt::WA_Hover);
+    // The delegate frames the rows as they are hovered and selected; the rows lie on the viewport,
+    // which is the widget under the pointer.
+    viewport()->setAttribute(Qt::WA_Hover);
     connect(this, &QListWidget::currentRowChanged, this, [this] { updateMenuState(); });
 }
 

@@ -330,11 +330,11 @@ private slots:
         bar.showStyle(CJiHeBar::STYLE_LIB);
         QTRY_VERIFY(libs->isVisible());
         libs->setCurrentRow(1);
+        // The pointer moves onto the third row, as the window system reports it.
         const QPoint over = libs->visualItemRect(libs->item(2)).center();
-        QHoverEvent enter(QEvent::HoverEnter, over, over, QPoint(-1, -1));
-        QCoreApplication::sendEvent(libs->viewport(), &enter);
-        QHoverEvent move(QEvent::HoverMove, over, over, QPoint(-1, -1));
-        QCoreApplication::sendEvent(libs->viewport(), &move);
+        QTest::mouseMove(libs->viewport(), over - QPoint(0, 20));
+        QTest::mouseMove(libs->viewport(), over);
+        QCoreApplication::processEvents();
         const QImage picture = libs->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QColor olive(181, 164, 11), blue(0, 0, 255);
         const auto at = [&](QPoint p) { return picture.pixelColor(p); };
