@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QMdiSubWindow>
 
+#include "app/FontFamilyBox.h"
 #include "app/MyColorBtn.h"
 #include "document/CMyMdiSubWindow.h"
 
@@ -14,8 +14,7 @@ CToolBar2::CToolBar2() : QToolBar(nullptr)
     setObjectName(QStringLiteral("CToolBar2"));
     setWindowTitle(tr("字体工具栏"));
 
-    fontCombo = new QFontComboBox(this);
-    fontCombo->setEditable(false);
+    fontCombo = new FontFamilyBox(this);
     chineseCheck = new QCheckBox(tr("仅中文"), this);
     chineseCheck->setCheckable(true);
     chineseCheck->setChecked(false);
@@ -110,8 +109,7 @@ void CToolBar2::OnOnlyChineseFont(bool bChinese)
                 fontCombo->removeItem(i);
         }
     } else {
-        fontCombo->clear();
-        fontCombo->setFontFilters(QFontComboBox::AllFonts);  // refills it with every family
+        fontCombo->listAllFamilies();
     }
     emit onChangeListFont(bChinese);
 }

@@ -3,10 +3,13 @@
 // and its colour swatch; and the picture commands that fill a seal's icon from a file.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
+#include <QAbstractItemView>
+#include <QPainter>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 
 #include "app/CToolBar2.h"
 #include "app/CToolBarInMenu.h"
+#include "app/FontFamilyBox.h"
 #include "app/MainWindow.h"
 #include "app/MyColorBtn.h"
 #include "document/CMyMdiSubWindow.h"
@@ -496,12 +500,65 @@ private slots:
         QCOMPARE(fontChosen.count(), 0);  // filtering chooses nothing
     }
 
+    // The box starts on the interface font's family. Leaving the Chinese-only list keeps the
+    // family chosen in it.
+    void fontBoxKeepsItsFamilyAcrossTheFilter()
+    {
+        CToolBar2 bar;
+        FontFamilyBox* box = bar.fontBox();
+        QCOMPARE(box->currentText(), QFontInfo(QApplication::font()).family());
+        bar.setFontOnlyChinese(true);
+        const int serif = box->findText(QStringLiteral("Noto Serif CJK SC"));
+        QVERIFY(serif >= 0);
+        box->setCurrentIndex(serif);
+        bar.setFontOnlyChinese(false);
+        QCOMPARE(box->count(), allListedFamilies().size());
+        QCOMPARE(box->currentText(), QStringLiteral("Noto Serif CJK SC"));
+    }
+
+    // The opened list writes each family's name in that family, larger than the box's text.
+    void fontListShowsEachFamilyInItsFace()
+    {
+        CToolBar2 bar;
+        FontFamilyBox* box = bar.fontBox();
+        QStyleOptionViewItem option;
+        option.initFrom(box->view());
+        option.font = box->font();
+        option.fontMetrics = box->fontMetrics();
+        option.rect = QRect(0, 0, 400, 60);
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        auto picture = [&](const QString& family) {
+            const QModelIndex index = box->model()->index(box->findText(family), 0);
+            QImage img(option.rect.size(), QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter painter(&img);
+            box->itemDelegate()->paint(&painter, option, index);
+            painter.end();
+            return img;
+        };
+        // Both names have the same letters apart from "Sans"/"Serif": compare the shared
+        // beginning, "Noto S", drawn in the two faces.
+        const QImage sans = picture(QStringLiteral("Noto Sans CJK SC"));
+        const QImage serif = picture(QStringLiteral("Noto Serif CJK SC"));
+        const int shared = QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("Noto S"));
+        int inked = 0, differing = 0;
+        for (int y = 0; y < sans.height(); ++y)
+            for (int x = 0; x < shared; ++x) {
+                inked += qGray(sans.pixel(x, y)) < 128;
+                differing += sans.pixel(x, y) != serif.pixel(x, y);
+            }
+        QVERIFY(inked > 20);
+        QVERIFY2(differing > inked / 4, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
+        const QModelIndex first = box->model()->index(0, 0);
+        QVERIFY(box->itemDelegate()->sizeHint(option, first).height() >= box->fontMetrics().height() * 1.4);
+    }
+
     // A family the user chooses goes to every selected seal; the filter changing the current
     // family leaves the seals' fonts alone.
     void fontBoxWritesOnlyWhatTheUserChooses()
     {
         Desk desk(2);
-        QFontComboBox* box = desk.fonts()->fontBox();
+        QComboBox* box = desk.fonts()->fontBox();
         const QString stored = textFont(desk.seal());
         // Start on a family the filter removes, so that filtering moves the current item.
         int latin = -1;
