@@ -12,28 +12,81 @@ namespace {
 // banded again inside each band.
 thread_local bool t_inBand = false;
 
-// Draws `draw` once per band of rows of `rect`, each time clipped to that band. The first and the
-// last band reach beyond the rectangle and every band reaches far to both sides, so whatever the
-// element paints outside its rectangle is painted once, as before.
+// Draws `draw` once per band of rows of `rect`, each time clipped to that band. The bands reach far
+// to both sides.
+bool bandable(QPainter* painter, const QRect& rect)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    return !t_inBand && rect.height() > 2 * SealStyle::kBandRows && engine && engine->type() == QPaintEngine::Raster &&
+           painter->transform().type() <= QTransform::TxTranslate;
+}
+
 template <typename Draw>
 void drawInBands(QPainter* painter, const QRect& rect, Draw draw)
 {
-    const QPaintEngine* engine = painter->paintEngine();
-    if (t_inBand || rect.height() <= 2 * SealStyle::kBandRows || !engine || engine->type() != QPaintEngine::Raster ||
-        painter->transform().type() > QTransform::TxTranslate) {
+    if (!bandable(painter, rect)) {
         draw();
         return;
     }
+    // The rows above and below the rectangle are bands of their own: an element may paint a
+    // little outside its rectangle, and that is painted once, as before. The first and the last
+    // band hold the element's top and bottom edges, whose lines the engine fills pixel by pixel;
+    // those bands are cut into columns as well.
     constexpr int kReach = 4096;
-    t_inBand = true;
-    for (int top = rect.top(); top <= rect.bottom(); top += SealStyle::kBandRows) {
-        const int from = top == rect.top() ? top - kReach : top;
-        const bool last = top + SealStyle::kBandRows > rect.bottom();
-        const int to = last ? rect.bottom() + kReach : top + SealStyle::kBandRows - 1;
+    const auto drawPart = [&](const QRect& part) {
         painter->save();
-        painter->setClipRect(QRect(QPoint(rect.left() - kReach, from), QPoint(rect.right() + kReach, to)), Qt::IntersectClip);
+        painter->setClipRect(part, Qt::IntersectClip);
         draw();
         painter->restore();
+    };
+    const auto drawRows = [&](int from, int to, bool edge) {
+        if (!edge) {
+            drawPart(QRect(QPoint(rect.left() - kReach, from), QPoint(rect.right() + kReach, to)));
+            return;
+        }
+        drawPart(QRect(QPoint(rect.left() - kReach, from), QPoint(rect.left() - 1, to)));
+        for (int left = rect.left(); left <= rect.right(); left += SealStyle::kBandColumns)
+            drawPart(QRect(QPoint(left, from), QPoint(qMin(left + SealStyle::kBandColumns - 1, rect.right()), to)));
+        drawPart(QRect(QPoint(rect.right() + 1, from), QPoint(rect.right() + kReach, to)));
+    };
+    t_inBand = true;
+    drawRows(rect.top() - kReach, rect.top() - 1, false);
+    for (int top = rect.top(); top <= rect.bottom(); top += SealStyle::kBandRows) {
+        const int bottom = qMin(top + SealStyle::kBandRows - 1, rect.bottom());
+        drawRows(top, bottom, top == rect.top() || bottom == rect.bottom());
+    }
+    drawRows(rect.bottom() + 1, rect.bottom() + kReach, false);
+    t_inBand = false;
+}
+
+// For elements that set a clip of their own, which would undo a band's clip: each band is drawn
+// into a picture of its rows alone, which bounds every fill the same way, and is then laid onto
+// the painter. Where the element is opaque the pixels are the same; its translucent edges may
+// round differently by a level.
+template <typename Draw>
+void drawThroughBandPictures(QPainter* painter, const QRect& rect, Draw draw)
+{
+    if (!bandable(painter, rect)) {
+        draw(painter);
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QImage band(QSize(rect.width(), SealStyle::kBandRows) * ratio, QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(ratio);
+    t_inBand = true;
+    for (int top = rect.top(); top <= rect.bottom(); top += SealStyle::kBandRows) {
+        const int rows = qMin(SealStyle::kBandRows, rect.bottom() + 1 - top);
+        band.fill(Qt::transparent);
+        QPainter bandPainter(&band);
+        bandPainter.setRenderHints(painter->renderHints());
+        bandPainter.setFont(painter->font());
+        bandPainter.setPen(painter->pen());
+        bandPainter.setBrush(painter->brush());
+        bandPainter.translate(-rect.left(), -top);
+        draw(&bandPainter);
+        bandPainter.end();
+        painter->drawImage(QRectF(rect.left(), top, rect.width(), rows), band,
+                           QRectF(0, 0, rect.width() * ratio, rows * ratio));
     }
     t_inBand = false;
 }
@@ -60,6 +113,11 @@ void SealStyle::drawControl(ControlElement element, const QStyleOption* option, 
 {
     if (element == CE_ToolBar) {
         drawInBands(painter, option->rect, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+        return;
+    }
+    if (element == CE_TabBarTabShape) {
+        drawThroughBandPictures(painter, option->rect,
+                                [&](QPainter* p) { QProxyStyle::drawControl(element, option, p, widget); });
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -110,4 +168,15 @@ QIcon SealStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* o
     default:
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
+}
+
+void SealStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    if (control == CC_ScrollBar) {
+        drawThroughBandPictures(painter, option->rect,
+                                [&](QPainter* p) { QProxyStyle::drawComplexControl(control, option, p, widget); });
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }

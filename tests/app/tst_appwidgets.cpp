@@ -255,7 +255,7 @@ private slots:
             auto* framed = static_cast<QFrame*>(styled(new QFrame));
             framed->setFrameShape(QFrame::StyledPanel);
             tabs->addTab(framed, QStringLiteral("徽标库"));
-            // A list with its scroll bar: scroll bars set their own clip and must not be banded.
+            // A list with its scroll bar: a scroll bar sets its own clip, which a band must survive.
             auto* list = static_cast<QListWidget*>(styled(new QListWidget));
             for (int i = 0; i < 200; ++i)
                 list->addItem(QString::number(i));
