@@ -12,8 +12,8 @@ namespace {
 // banded again inside each band.
 thread_local bool t_inBand = false;
 
-// Draws `draw` once per band of rows of `rect`, each time clipped to that band. The bands reach far
-// to both sides.
+// Whether an element in `rect` is worth drawing in bands, and can be: on a raster device, moved at
+// most, and not already inside a band.
 bool bandable(QPainter* painter, const QRect& rect)
 {
     const QPaintEngine* engine = painter->paintEngine();
@@ -21,6 +21,8 @@ bool bandable(QPainter* painter, const QRect& rect)
            painter->transform().type() <= QTransform::TxTranslate;
 }
 
+// Draws `draw` once per band of rows of `rect`, each time clipped to that band. The bands reach far
+// to both sides.
 template <typename Draw>
 void drawInBands(QPainter* painter, const QRect& rect, Draw draw)
 {
