@@ -7,11 +7,8 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <QTranslator>
-
-#include <memory>
 
 #include "app/SealStyle.h"
 #include "model/SealPlatform.h"
@@ -62,26 +59,13 @@ void useChineseInterfaceFont()
     }
 }
 
-// Work the main window's construction needs and that another thread can do meanwhile:
-// - Qt's raster engine splits larger fills (a tall toolbar's gradient, a scroll bar) across the
-//   global thread pool, whose threads are created on first use by the painting thread. Started
-//   here, their creation overlaps the window's construction instead of holding up its first
-//   frame by several milliseconds.
-// - Qt's font box probes every image plugin (loading each library) for two pictures of its own.
-// The font database stays with the main thread, which needs it at once: a thread reading it
-// ahead only holds it locked.
+// Work the main window's construction needs and that another thread can do meanwhile: Qt's font
+// box probes every image plugin (loading each library) for two pictures of its own. The font
+// database stays with the main thread, which needs it at once: a thread reading it ahead only
+// holds it locked.
 void warmUpInBackground()
 {
     QThreadPool::globalInstance()->start([] {
-        // Each task holds its thread until all have been handed out, so that every one of them
-        // gets a thread of its own.
-        QThreadPool* pool = QThreadPool::globalInstance();
-        const int others = qEnvironmentVariableIsSet("ONE") ? 0 : pool->maxThreadCount() - 1;
-        auto gate = std::make_shared<QSemaphore>(0);
-        for (int i = 0; i < others; ++i)
-            pool->start([gate] { gate->acquire(); });
-        gate->release(others);
-
         QImageReader probe(QStringLiteral(":/mainBng/rc/mainImg/doc.png"));
         probe.format();
     });
@@ -101,7 +85,6 @@ QTranslator* installQtTranslation(QCoreApplication& app, const QLocale& locale)
 
 SealTranslators setUpSealApplication(QApplication& app, const QLocale& locale)
 {
-    if (qEnvironmentVariableIsSet("ONE")) QThreadPool::globalInstance()->setMaxThreadCount(1);
     warmUpInBackground();
     QApplication::setStyle(new SealStyle);
     useChineseInterfaceFont();
