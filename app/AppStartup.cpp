@@ -4,10 +4,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QThreadPool>
 #include <QTranslator>
 
 #include "app/SealStyle.h"
@@ -59,18 +57,6 @@ void useChineseInterfaceFont()
     }
 }
 
-// Work the main window's construction needs and that another thread can do meanwhile: Qt's font
-// box probes every image plugin (loading each library) for two pictures of its own. The font
-// database stays with the main thread, which needs it at once: a thread reading it ahead only
-// holds it locked.
-void warmUpInBackground()
-{
-    QThreadPool::globalInstance()->start([] {
-        QImageReader probe(QStringLiteral(":/mainBng/rc/mainImg/doc.png"));
-        probe.format();
-    });
-}
-
 }  // namespace
 
 QTranslator* installQtTranslation(QCoreApplication& app, const QLocale& locale)
@@ -85,7 +71,6 @@ QTranslator* installQtTranslation(QCoreApplication& app, const QLocale& locale)
 
 SealTranslators setUpSealApplication(QApplication& app, const QLocale& locale)
 {
-    warmUpInBackground();
     QApplication::setStyle(new SealStyle);
     useChineseInterfaceFont();
     installSealFontSubstitutions();

@@ -2,6 +2,7 @@
 // loads, and that Qt's own texts (its dialogs and standard buttons) follow the locale.
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include "app/AppStartup.h"
+#include "app/MainWindow.h"
 #include "tests/support/SealTestMain.h"
 
 class TestStartup : public QObject
@@ -16,12 +18,38 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    // First: no other test may have read a picture in this process yet.
+    void mainWindowShowsWithoutImagePlugins();
     void translationWalk_data();
     void translationWalk();
     void emptyTranslationLoads();
     void setUpInstallsFontsAndFoundTranslator_data();
     void setUpInstallsFontsAndFoundTranslator();
 };
+
+// Qt's image plugins are libraries of their own; probing them all (QIcon(path), Qt's font box)
+// costs start-up several milliseconds. The program's pictures are PNG, which Qt reads itself.
+void TestStartup::mainWindowShowsWithoutImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        QSKIP("this system does not list the libraries a process has loaded");
+    maps.close();
+    const SealTranslators installed = setUpSealApplication(*qApp, QLocale(QLocale::Chinese, QLocale::China));
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray loaded = maps.readAll();
+        QVERIFY2(!loaded.contains("/imageformats/"), "an image plugin was loaded before the first frame");
+    }
+    for (QTranslator* t : {installed.program, installed.qt}) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
 
 void TestStartup::translationWalk_data()
 {
