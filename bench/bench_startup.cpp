@@ -1,7 +1,8 @@
 // Start-up to the first shown frame: the program's main window, set up as the program's entry
 // sets it up, against a Qt hello-world (a label in a maximised window). Both are this same
 // executable started anew, so they load the same libraries; each run is timed from the start of
-// the process until it reports that its window's first frame has been painted.
+// the process until it reports that its window's first frame has been painted. A second
+// hello-world writes Chinese, which the program's every text needs: its label loads a CJK face.
 //
 // Run a Release build: bench_startup [runs]
 
@@ -25,6 +26,7 @@
 namespace {
 
 const char* const kHello = "--hello";
+const char* const kHelloChinese = "--hello-zh";
 const char* const kProgram = "--program";
 
 // Reports once the window's first paint is over: a zero timer started while painting runs only
@@ -47,7 +49,7 @@ public:
     bool seen = false;
 };
 
-int runChild(int argc, char* argv[], bool program)
+int runChild(int argc, char* argv[], bool program, const QString& hello = QStringLiteral("Hello"))
 {
     QApplication app(argc, argv);
     FirstFrame first;
@@ -58,7 +60,7 @@ int runChild(int argc, char* argv[], bool program)
         window->installEventFilter(&first);
         window->showMaximized();
     } else {
-        auto* label = new QLabel(QStringLiteral("Hello"));
+        auto* label = new QLabel(hello);
         label->installEventFilter(&first);
         label->showMaximized();
     }
@@ -99,6 +101,8 @@ int main(int argc, char* argv[])
         return runChild(argc, argv, false);
     if (argc > 1 && std::strcmp(argv[1], kProgram) == 0)
         return runChild(argc, argv, true);
+    if (argc > 1 && std::strcmp(argv[1], kHelloChinese) == 0)
+        return runChild(argc, argv, false, QStringLiteral("你好，世界"));
 
     QCoreApplication app(argc, argv);
     const int runs = repetitionsFromArgs(argc, argv, 15);
@@ -106,17 +110,22 @@ int main(int argc, char* argv[])
     // The first start of each also fills the file system cache. The two take turns, so a change
     // in the machine's load during the run weighs on both alike.
     timeChild(self, kHello);
+    timeChild(self, kHelloChinese);
     timeChild(self, kProgram);
-    std::vector<double> hellos, programs;
+    std::vector<double> hellos, chineseHellos, programs;
     for (int i = 0; i < runs; ++i) {
         hellos.push_back(timeChild(self, kHello));
+        chineseHellos.push_back(timeChild(self, kHelloChinese));
         programs.push_back(timeChild(self, kProgram));
     }
     const double hello = median(hellos);
+    const double chineseHello = median(chineseHellos);
     const double program = median(programs);
     std::printf("%d runs each, median, from process start to the first shown frame\n", runs);
     std::printf("%-40s %9.1f ms  %-28s %9.1f ms  ratio %5.2f  (goal <= 1.5)\n",
                 "start-up of the program's main window", program, "Qt hello-world, same build", hello,
                 program / hello);
+    std::printf("%-40s %9.1f ms  %-28s %9.1f ms  ratio %5.2f\n", "the same", program,
+                "Qt hello-world in Chinese", chineseHello, program / chineseHello);
     return 0;
 }
