@@ -12,13 +12,26 @@ namespace {
 // banded again inside each band.
 thread_local bool t_inBand = false;
 
-// Whether an element in `rect` is worth drawing in bands, and can be: on a raster device, moved at
-// most, and not already inside a band.
+// Device pixels per pixel the painter paints in: the screen's ratio, or that of the picture a
+// widget is rendered into.
+qreal deviceRatio(const QPainter* painter)
+{
+    return painter->deviceTransform().m11();
+}
+
+// Whether an element in `rect` is worth drawing in bands, and can be: on a raster device, only
+// moved and scaled by a whole number the same both ways (so band edges fall between device
+// pixels), and not already inside a band.
 bool bandable(QPainter* painter, const QRect& rect)
 {
     const QPaintEngine* engine = painter->paintEngine();
-    return !t_inBand && rect.height() > 2 * SealStyle::kBandRows && engine && engine->type() == QPaintEngine::Raster &&
-           painter->transform().type() <= QTransform::TxTranslate;
+    if (t_inBand || rect.height() <= 2 * SealStyle::kBandRows || !engine || engine->type() != QPaintEngine::Raster ||
+        painter->transform().type() > QTransform::TxTranslate)
+        return false;
+    const QTransform device = painter->deviceTransform();
+    const qreal ratio = deviceRatio(painter);
+    return device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), device.m22()) && ratio >= 1 &&
+           qFuzzyCompare(ratio, qreal(qRound(ratio)));
 }
 
 // Draws `draw` once per band of rows of `rect`, each time clipped to that band. The bands reach far
@@ -72,7 +85,7 @@ void drawThroughBandPictures(QPainter* painter, const QRect& rect, Draw draw)
         draw(painter);
         return;
     }
-    const qreal ratio = painter->device()->devicePixelRatioF();
+    const qreal ratio = deviceRatio(painter);
     QImage band(QSize(rect.width(), SealStyle::kBandRows) * ratio, QImage::Format_ARGB32_Premultiplied);
     band.setDevicePixelRatio(ratio);
     t_inBand = true;

@@ -226,14 +226,18 @@ private slots:
     void styleDrawsTallElementsAsItsBase_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("just two bands") << QSize(300, 2 * SealStyle::kBandRows + 1 + 60);
-        QTest::newRow("odd height") << QSize(300, 333);
-        QTest::newRow("tall") << QSize(640, 1001);
+        QTest::addColumn<qreal>("ratio");  // device pixels per pixel of the picture drawn into
+        QTest::newRow("just two bands") << QSize(300, 2 * SealStyle::kBandRows + 1 + 60) << 1.0;
+        QTest::newRow("odd height") << QSize(300, 333) << 1.0;
+        QTest::newRow("tall") << QSize(640, 1001) << 1.0;
+        QTest::newRow("tall, twice the pixels") << QSize(640, 1001) << 2.0;
+        QTest::newRow("odd height, one and a half") << QSize(300, 333) << 1.5;
     }
 
     void styleDrawsTallElementsAsItsBase()
     {
         QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
         SealStyle seal;
         std::unique_ptr<QStyle> base(QStyleFactory::create(seal.baseStyle()->name()));
         QVERIFY(base);
@@ -266,7 +270,11 @@ private slots:
             window.resize(size);
             window.show();
             QCoreApplication::processEvents();
-            return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::white);
+            window.render(&picture);
+            return picture.convertToFormat(QImage::Format_RGB32);
         };
         const QImage banded = render(&seal);
         const QImage plain = render(base.get());
@@ -274,7 +282,7 @@ private slots:
         int differing = 0;
         for (int y = 0; y < plain.height(); ++y)
             for (int x = 0; x < plain.width(); ++x)
-                differing += banded.pixel(x, y) != plain.pixel(x, y);
+                if (banded.pixel(x, y) != plain.pixel(x, y)) { if (differing < 5) qInfo("diff at %d,%d %08x %08x", x, y, banded.pixel(x, y), plain.pixel(x, y)); ++differing; }
         QCOMPARE(differing, 0);
     }
 
