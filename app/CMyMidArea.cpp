@@ -23,8 +23,11 @@ CMyMidArea::CMyMidArea() : QMdiArea(nullptr)
 
 const QImage& CMyMidArea::backgroundPicture()
 {
-    if (bkLoading.valid())
+    if (bkLoading.valid()) {
         bkImg = bkLoading.get();
+        // Drawn at its natural pixel size whatever the screen's pixel ratio.
+        bkImg.setDevicePixelRatio(1);
+    }
     return bkImg;
 }
 
@@ -60,8 +63,5 @@ void CMyMidArea::paintEvent(QPaintEvent* event)
     const QImage& picture = backgroundPicture();
     if (picture.isNull())
         return;
-    // Drawn at its natural pixel size whatever the screen's pixel ratio.
-    QImage img = picture;
-    img.setDevicePixelRatio(1);
-    painter.drawImage(pictureOrigin(QSize(w, h), img.size()), img);
+    painter.drawImage(pictureOrigin(QSize(w, h), picture.size()), picture);
 }

@@ -50,7 +50,6 @@ private:
 
 FontFamilyBox::FontFamilyBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(false);
     // The box's size does not depend on the names listed, so none is measured to lay it out.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
@@ -85,12 +84,5 @@ QSize FontFamilyBox::sizeHint() const
 {
     QSize size = QComboBox::sizeHint();
     size.setWidth(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 14);
-    return size;
-}
-
-QSize FontFamilyBox::minimumSizeHint() const
-{
-    QSize size = QComboBox::minimumSizeHint();
-    size.setWidth(qMin(size.width(), sizeHint().width()));
     return size;
 }

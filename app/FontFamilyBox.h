@@ -18,7 +18,6 @@ public:
 
     // Fourteen wide letters, whatever the families are called.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     // The opened list is two thirds wider than the box, within the screen, for the larger names.

@@ -29,8 +29,8 @@ bool bandable(QPainter* painter, const QRect& rect)
         painter->transform().type() > QTransform::TxTranslate)
         return false;
     const QTransform device = painter->deviceTransform();
-    const qreal ratio = deviceRatio(painter);
-    return device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), device.m22()) && ratio >= 1 &&
+    const qreal ratio = device.m11();
+    return device.type() <= QTransform::TxScale && qFuzzyCompare(ratio, device.m22()) && ratio >= 1 &&
            qFuzzyCompare(ratio, qreal(qRound(ratio)));
 }
 
