@@ -61,7 +61,8 @@ void CSealPropertyDlg::OnSubWindowActivated(CMyMdiSubWindow* window)
 {
     curWindow = window;
     if (window)
-        connect(window, &QObject::destroyed, this, &CSealPropertyDlg::onDocumentDestroyed, Qt::UniqueConnection);
+        connect(window, &CMyMdiSubWindow::closing, this, &CSealPropertyDlg::onDocumentClosing,
+                Qt::UniqueConnection);
     pageStack.setCurrentIndex(0);
     for (int i = 0; i < pageStack.count(); ++i)
         pageAt(i)->OnSubWindowActivated(window);
@@ -144,20 +145,21 @@ void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
     pageStack.setCurrentIndex(index);
 }
 
-void CSealPropertyDlg::onDocumentDestroyed(QObject* document)
+void CSealPropertyDlg::onDocumentClosing(CMyMdiSubWindow* document)
 {
-    // The document's items die with it. Every page whose document this was (or whose document
-    // is already gone) forgets what it bound; the open page is left first, and records nothing
-    // since its document has no view any more.
-    auto affected = [document](PropertyBase* page) {
-        const QObject* held = page->documentWindow();
-        return !held || held == document;
-    };
-    if (affected(pageAt(pageStack.currentIndex())))
+    // The document's items die with it. Every page whose document this is forgets it and what it
+    // bound before the open page is left, so leaving records nothing into the dying view.
+    PropertyBase* open = pageAt(pageStack.currentIndex());
+    bool openAffected = false;
+    for (int i = 0; i < pageStack.count(); ++i) {
+        PropertyBase* page = pageAt(i);
+        if (page->documentWindow() != document)
+            continue;
+        page->forgetDocument();
+        openAffected = openAffected || page == open;
+    }
+    if (openAffected)
         pageStack.setCurrentIndex(0);
-    for (int i = 0; i < pageStack.count(); ++i)
-        if (affected(pageAt(i)))
-            pageAt(i)->forgetBinding();
     if (curWindow == document)
         curWindow = nullptr;
 }

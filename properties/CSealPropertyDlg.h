@@ -69,7 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
-    void onDocumentDestroyed(QObject* document);
+    void onDocumentClosing(CMyMdiSubWindow* document);
 
 private:
     PropertyBase* pageAt(int index);

@@ -63,6 +63,12 @@ public:
     // The document is closing: every pointer into its items is dropped. Pages with element
     // pointers of their own clear them and call this.
     virtual void forgetBinding();
+    // The page's document is closing: its binding goes, and so does the document.
+    void forgetDocument()
+    {
+        forgetBinding();
+        pWindow = nullptr;
+    }
 
     // Whether an edit was made on the page since the dialog last entered it: its records are
     // still to come, so undo has something to undo even before the page is left.

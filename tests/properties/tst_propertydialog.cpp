@@ -272,7 +272,8 @@ private slots:
     }
 
     // Closing the document while a page with changes is open neither crashes nor records into the
-    // dying view; afterwards the stale page does nothing.
+    // dying view: when the window announces its end, the dialog, its pages and the panes have let
+    // go of it and of its items while they are still whole. Afterwards the stale page does nothing.
     void closeDocumentWhilePageOpen_data()
     {
         QTest::addColumn<bool>("throughMainWindow");
@@ -286,6 +287,23 @@ private slots:
         KuangProperty* page = e.open<KuangProperty>(QStringLiteral("边框"));
         page->OnChangeMainKuangWidth(28);
         page->OnChangeXPos(12);
+        bool announced = false;
+        CMyMdiSubWindow* doc = e.doc;
+        connect(doc, &CMyMdiSubWindow::closing, this, [&] {
+            announced = true;
+            QVERIFY(doc->getView());
+            QCOMPARE(recordCount(doc), 0);
+            QCOMPARE(e.dlg().pages()->currentIndex(), 0);
+            QCOMPARE(e.dlg().currentDocument(), nullptr);
+            for (int i = 0; i < e.dlg().pages()->count(); ++i) {
+                auto* held = qobject_cast<PropertyBase*>(e.dlg().pages()->widget(i));
+                QCOMPARE(held->documentWindow(), nullptr);
+                QCOMPARE(held->boundSeal(), nullptr);
+            }
+            QCOMPARE(e.w.quickPropertyToolBar()->document(), nullptr);
+            QCOMPARE(e.w.quickPropertyToolBar()->seal(), nullptr);
+            QCOMPARE(e.w.libraryBar()->currentDocument(), nullptr);
+        });
         if (throughMainWindow) {
             e.dialogs.answers.enqueue(false);  // "否": let the unsaved page go
             e.trigger("关闭(&L)");
@@ -293,6 +311,7 @@ private slots:
         } else {
             delete e.doc;
         }
+        QVERIFY(announced);
         QVERIFY(e.w.getActiveMdiSubWin() == nullptr);
         QCOMPARE(e.dlg().pages()->currentIndex(), 0);
         QCOMPARE(page->boundSeal(), nullptr);
