@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "document/CMyMdiSubWindow.h"
+#include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 
@@ -101,6 +102,7 @@ void CSealPropertyDlg::reFresh(QGraphicsItem* item)
 
 void CSealPropertyDlg::onPropertyPageChange(int)
 {
+    disconnect(openPageRecords);
     if (iCurPage > 0) {
         PropertyBase* left = pageAt(iCurPage);
         // The records handed over refresh the dialog, which may switch the stack again; nothing
@@ -115,8 +117,29 @@ void CSealPropertyDlg::onPropertyPageChange(int)
     if (PropertyBase* entered = pageAt(now)) {
         entered->clearEdits();
         entered->saveInitValue();
+        CMyMdiSubWindow* document = entered->documentWindow();
+        if (now > 0 && document && document->getView())
+            openPageRecords = connect(document->getView(), &LabelGraphicsView::recordComing, this,
+                                      &CSealPropertyDlg::onRecordComing);
     }
     iCurPage = now;
+}
+
+void CSealPropertyDlg::onRecordComing()
+{
+    PropertyBase* open = iCurPage > 0 ? pageAt(iCurPage) : nullptr;
+    if (!open || open->handingRecord())
+        return;
+    const int index = iCurPage;
+    // As when the page is left: a refresh while its records go over must not leave it again.
+    iCurPage = 0;
+    if (open->hasEdits())
+        open->pageSheZhiFinish();
+    if (pageStack.currentIndex() != index)
+        return;  // that refresh showed the element tree: the page is left already
+    open->clearEdits();
+    open->beginNewStep();
+    iCurPage = index;
 }
 
 void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
