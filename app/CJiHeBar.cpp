@@ -9,6 +9,7 @@
 #include "app/QIconListWidget.h"
 #include "app/QSealSysWidget.h"
 #include "app/QSealTmpListWidget.h"
+#include "document/CMyMdiSubWindow.h"
 #include "model/SealDialogs.h"
 #include "model/SealLibraryFile.h"
 #include "model/CSealBase.h"
@@ -116,6 +117,10 @@ QList<QGraphicsItem*> CJiHeBar::getlstFromLibFile(QString path)
 
 void CJiHeBar::OnSubWindowActivated(CMyMdiSubWindow* doc)
 {
+    disconnect(curWindowClosing);
+    if (doc)
+        curWindowClosing =
+            connect(doc, &CMyMdiSubWindow::closing, this, [this] { OnSubWindowActivated(nullptr); });
     curWindow = doc;
     iconList->OnSubWindowActivated(doc);
     tmpList->OnSubWindowActivated(doc);

@@ -75,8 +75,10 @@ private:
     // Deletes the current row and its file after asking, when it is a row the user added.
     void deleteCurrentRow(QListWidget* list, int firstUserRow, const QString& question, const QString& folder);
 
-    // A document may close before the bar hears of the next activation.
+    // A document may close before the bar hears of the next activation: it is dropped as it
+    // announces its end.
     QPointer<CMyMdiSubWindow> curWindow;
+    QMetaObject::Connection curWindowClosing;
     QTabWidget* tabWidget = nullptr;
     QIconListWidget* iconList = nullptr;
     QSealTmpListWidget* tmpList = nullptr;

@@ -82,7 +82,11 @@ void CToolBarInMenu::OnSubWindowActivated(CMyMdiSubWindow* window)
         pWindow = window;
         // The seal belongs to the document's scene: once the document goes, so does the seal.
         if (window)
-            windowGone = connect(window, &QObject::destroyed, this, [this] { OnCurSelectedSeal(nullptr); });
+            windowGone = connect(window, &CMyMdiSubWindow::closing, this, [this] {
+                disconnect(windowGone);
+                pWindow = nullptr;
+                OnCurSelectedSeal(nullptr);
+            });
     }
     OnCurSelectedSeal(window ? window->getCurSelectSingleSeal() : nullptr);
 }

@@ -161,8 +161,11 @@ CMyMdiSubWindow::CMyMdiSubWindow() : curColor(Qt::red)
 
 CMyMdiSubWindow::~CMyMdiSubWindow()
 {
-    // The view's items go with it and their removal changes the selection; nothing of that may
-    // reach this half-destroyed window.
+    emit closing(this);
+    // The view's items go with it and their removal changes the selection; the base classes'
+    // destructors change the window's state. Nothing of that may reach this window's own code
+    // once it is half destroyed.
+    disconnect(this, nullptr, this, nullptr);
     if (view)
         disconnect(view, nullptr, this, nullptr);
     delete pageWidget;

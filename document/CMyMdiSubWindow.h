@@ -99,6 +99,10 @@ signals:
     void selectionChanged();
     void MouseAtPageMove(QPointF ptF);
     void ViewOperateFinish(CMyMdiSubWindow* pMyMdiSubWindow);
+    // The window is being destroyed; sent first, while it and every item on its page are still
+    // whole. Whoever holds the window or one of its items drops it here: afterwards Qt's own
+    // destructors still send signals, and nothing may reach this window or its items from them.
+    void closing(CMyMdiSubWindow* pMyMdiSubWindow);
 
 public slots:
     void OnUnDo();

@@ -373,6 +373,8 @@ void LabelGraphicsView::reflashMainMenu()
 
 void LabelGraphicsView::recordOperate(CEditRecord* r)
 {
+    if (r)
+        emit recordComing();
     recordCtrl->Add(r);
     emit OperateFinish(OP_DOC_CHANGED);
 }
@@ -530,8 +532,7 @@ void LabelGraphicsView::retireItem(QGraphicsItem* item)
 
 void LabelGraphicsView::addAppliedRecord(CEditRecord* r)
 {
-    recordCtrl->Add(r);
-    emit OperateFinish(OP_DOC_CHANGED);
+    recordOperate(r);
 }
 
 void LabelGraphicsView::selectedItemOffset(QPointF& offset)

@@ -198,6 +198,9 @@ signals:
     void MouseAtPageMove(QPointF pt);
     void selectionChanged();
     void OperateFinish(OPerateOb opOject);
+    // A record is about to join the undo list (an applied one has made its change already).
+    // Edits that an open property page has not handed over yet must come before it.
+    void recordComing();
     // Every zoom change, from any caller, with the factor the view now has.
     void ScaleChanged(float f);
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "document/CMyMdiSubWindow.h"
+#include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 
@@ -61,7 +62,8 @@ void CSealPropertyDlg::OnSubWindowActivated(CMyMdiSubWindow* window)
 {
     curWindow = window;
     if (window)
-        connect(window, &QObject::destroyed, this, &CSealPropertyDlg::onDocumentDestroyed, Qt::UniqueConnection);
+        connect(window, &CMyMdiSubWindow::closing, this, &CSealPropertyDlg::onDocumentClosing,
+                Qt::UniqueConnection);
     pageStack.setCurrentIndex(0);
     for (int i = 0; i < pageStack.count(); ++i)
         pageAt(i)->OnSubWindowActivated(window);
@@ -100,6 +102,7 @@ void CSealPropertyDlg::reFresh(QGraphicsItem* item)
 
 void CSealPropertyDlg::onPropertyPageChange(int)
 {
+    disconnect(openPageRecords);
     if (iCurPage > 0) {
         PropertyBase* left = pageAt(iCurPage);
         // The records handed over refresh the dialog, which may switch the stack again; nothing
@@ -114,8 +117,29 @@ void CSealPropertyDlg::onPropertyPageChange(int)
     if (PropertyBase* entered = pageAt(now)) {
         entered->clearEdits();
         entered->saveInitValue();
+        CMyMdiSubWindow* document = entered->documentWindow();
+        if (now > 0 && document && document->getView())
+            openPageRecords = connect(document->getView(), &LabelGraphicsView::recordComing, this,
+                                      &CSealPropertyDlg::onRecordComing);
     }
     iCurPage = now;
+}
+
+void CSealPropertyDlg::onRecordComing()
+{
+    PropertyBase* open = iCurPage > 0 ? pageAt(iCurPage) : nullptr;
+    if (!open || open->handingRecord())
+        return;
+    const int index = iCurPage;
+    // As when the page is left: a refresh while its records go over must not leave it again.
+    iCurPage = 0;
+    if (open->hasEdits())
+        open->pageSheZhiFinish();
+    if (pageStack.currentIndex() != index)
+        return;  // that refresh showed the element tree: the page is left already
+    open->clearEdits();
+    open->beginNewStep();
+    iCurPage = index;
 }
 
 void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
@@ -144,20 +168,21 @@ void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
     pageStack.setCurrentIndex(index);
 }
 
-void CSealPropertyDlg::onDocumentDestroyed(QObject* document)
+void CSealPropertyDlg::onDocumentClosing(CMyMdiSubWindow* document)
 {
-    // The document's items die with it. Every page whose document this was (or whose document
-    // is already gone) forgets what it bound; the open page is left first, and records nothing
-    // since its document has no view any more.
-    auto affected = [document](PropertyBase* page) {
-        const QObject* held = page->documentWindow();
-        return !held || held == document;
-    };
-    if (affected(pageAt(pageStack.currentIndex())))
+    // The document's items die with it. Every page whose document this is forgets it and what it
+    // bound before the open page is left, so leaving records nothing into the dying view.
+    PropertyBase* open = pageAt(pageStack.currentIndex());
+    bool openAffected = false;
+    for (int i = 0; i < pageStack.count(); ++i) {
+        PropertyBase* page = pageAt(i);
+        if (page->documentWindow() != document)
+            continue;
+        page->forgetDocument();
+        openAffected = openAffected || page == open;
+    }
+    if (openAffected)
         pageStack.setCurrentIndex(0);
-    for (int i = 0; i < pageStack.count(); ++i)
-        if (affected(pageAt(i)))
-            pageAt(i)->forgetBinding();
     if (curWindow == document)
         curWindow = nullptr;
 }

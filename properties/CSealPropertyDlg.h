@@ -69,7 +69,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
-    void onDocumentDestroyed(QObject* document);
+    void onDocumentClosing(CMyMdiSubWindow* document);
+    // Another record is about to join the open page's document: the page's own go first.
+    void onRecordComing();
 
 private:
     PropertyBase* pageAt(int index);
@@ -94,4 +96,5 @@ private:
     ImageSealProperty imageSealPage;
     int iCurPage = 0;  // stack index of the page last made current
     QPointer<CMyMdiSubWindow> curWindow;
+    QMetaObject::Connection openPageRecords;  // the open page's document's view, recordComing
 };

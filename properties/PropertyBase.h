@@ -23,10 +23,14 @@
 //   handed over refreshes the dialog, which may rebind the page), then, in the page's order,
 //   handRecord<Record>(target, snapshot) for each group whose flag is set. handRecord makes
 //   nothing when the page's document is gone or going.
+// - Other records while the page is open (a colour from the menu, a move on the canvas): the
+//   page's records go first, then beginNewStep() starts the page's next step from what the
+//   element is then, so undo takes the steps back in the order they were made.
 
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QWidget>
 #include <utility>
@@ -63,11 +67,23 @@ public:
     // The document is closing: every pointer into its items is dropped. Pages with element
     // pointers of their own clear them and call this.
     virtual void forgetBinding();
+    // The page's document is closing: its binding goes, and so does the document.
+    void forgetDocument()
+    {
+        forgetBinding();
+        pWindow = nullptr;
+    }
 
     // Whether an edit was made on the page since the dialog last entered it: its records are
     // still to come, so undo has something to undo even before the page is left.
     bool hasEdits() const { return edited; }
     void clearEdits() { edited = false; }
+    // Whether the page is handing a record of its own to the document right now.
+    bool handingRecord() const { return handing; }
+    // Another record has joined the document's history while the page is open, after the page's
+    // own were handed over: what the page changes from now on is a step of its own, starting
+    // from the element as it is now. Pages whose load operation takes the snapshot retake it.
+    virtual void beginNewStep() { saveInitValue(); }
 
     // The number of the built-in ink-texture map that the next press of "指纹" loads (101..114),
     // shared by all pages.
@@ -115,8 +131,10 @@ protected:
     // Hands a new record, built on the document's view, to the document's undo list.
     template <class Record, class... Args> void handRecord(Args&&... args)
     {
-        if (LabelGraphicsView* view = recordView())
+        if (LabelGraphicsView* view = recordView()) {
+            const QScopedValueRollback<bool> mark(handing, true);
             view->recordOperate(new Record(view, std::forward<Args>(args)...));
+        }
     }
 
     // Shows a value unless the control already shows it; the caller holds a Filling guard.
@@ -163,4 +181,5 @@ private:
 
     bool filling = false;
     bool edited = false;
+    bool handing = false;
 };

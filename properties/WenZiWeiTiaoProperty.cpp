@@ -138,6 +138,16 @@ void WenZiWeiTiaoProperty::pageSheZhiFinish()
         handRecord<CEditChangeWenZiPt>(text, iCurIndex, oldWenZiPt);
 }
 
+void WenZiWeiTiaoProperty::beginNewStep()
+{
+    bWenZiJiaoChanged = bWenZiPtChanged = false;
+    if (!pWenZi)
+        return;
+    oldWenZiJiao = pWenZi->dWenZiJiao;
+    if (const CWenZiPt* pt = placement(iCurIndex))
+        oldWenZiPt = *pt;
+}
+
 void WenZiWeiTiaoProperty::glyphEdited()
 {
     editDone(pWenZi);

@@ -27,6 +27,7 @@ public:
 
     void saveInitValue() override {}
     void pageSheZhiFinish() override;
+    void beginNewStep() override;
 
     CWenZi* boundText() const { return pWenZi; }
     int currentIndex() const { return iCurIndex; }

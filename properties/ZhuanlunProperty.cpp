@@ -57,6 +57,13 @@ void ZhuanlunProperty::forgetBinding()
 
 void ZhuanlunProperty::saveInitValue() {}
 
+void ZhuanlunProperty::beginNewStep()
+{
+    bZhuanLunChanged = false;
+    if (pZhuanLun)
+        oldZhuanLun = *pZhuanLun;
+}
+
 void ZhuanlunProperty::pageSheZhiFinish()
 {
     CZhuanLun* lines = pZhuanLun;

@@ -21,6 +21,7 @@ public:
     // Empty: the load operation has taken the snapshot.
     void saveInitValue() override;
     void pageSheZhiFinish() override;
+    void beginNewStep() override;
 
     CZhuanLun* boundLines() const { return pZhuanLun; }
 

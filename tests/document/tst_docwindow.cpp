@@ -51,6 +51,7 @@ private slots:
     void groupingASelectionWithGroupsMakesOneFlatGroup();
     void groupCommandWithoutASelectionToGroupDoesNothing();
     void relaysAndZoomBounds();
+    void closingIsAnnouncedWhileTheWindowIsWhole();
 
 private:
     const ScopedTestSealKind ringKind{kKind, ringTestSealKind(kKind)};
@@ -247,6 +248,35 @@ void TestDocWindow::relaysAndZoomBounds()
     win.setHorizScrollBarVisible(false);
     QVERIFY(!win.horizScrollBarVisible());
     QVERIFY(win.verizScrollBarVisible());
+}
+
+// Whoever holds the window or its items hears of its end first, while the view and every item
+// are still whole (it is sent once, also for a window deleted without being closed), and hears
+// nothing more from it once its parts go.
+void TestDocWindow::closingIsAnnouncedWhileTheWindowIsWhole()
+{
+    auto* win = new CMyMdiSubWindow;
+    CRingTestSeal* seal = ring(QPointF(40, 40));
+    addItems(*win, {seal});
+    seal->setSelected(true);
+    win->show();
+    int announced = 0;
+    int heardAfter = 0;
+    QObject listener;
+    connect(win, &CMyMdiSubWindow::closing, &listener, [&](CMyMdiSubWindow* closing) {
+        ++announced;
+        QCOMPARE(closing, win);
+        QVERIFY(closing->getView());
+        QCOMPARE(closing->getAllSeals(), QList<QGraphicsItem*>{seal});
+        QCOMPARE(closing->getCurSelectSingleSeal(), seal);
+        QCOMPARE(seal->GetCenterPt(), QPointF(40, 40));
+        // The selected item goes with the view: that is no selection change of a live page.
+        connect(closing, &CMyMdiSubWindow::selectionChanged, &listener, [&] { ++heardAfter; });
+        connect(closing, &CMyMdiSubWindow::docModied, &listener, [&] { ++heardAfter; });
+    });
+    delete win;
+    QCOMPARE(announced, 1);
+    QCOMPARE(heardAfter, 0);
 }
 
 SEAL_TEST_MAIN(TestDocWindow)

@@ -271,8 +271,77 @@ private slots:
         QCOMPARE(recordCount(e.doc), 1);
     }
 
+    // A record made while the open page holds edits not handed over yet comes after the page's:
+    // the page hands its step over first, so undo takes back the command, then the text. The
+    // page stays open, and what it changes afterwards is a step of its own.
+    void recordsWhilePageOpenKeepTheirOrder_data()
+    {
+        QTest::addColumn<QString>("command");  // a menu entry, or "move" for a move on the canvas
+        QTest::newRow("colour") << "设置印章颜色";
+        QTest::newRow("alignment to the page") << "向左对齐到页边界";
+        QTest::newRow("move") << "move";
+    }
+    void recordsWhilePageOpenKeepTheirOrder()
+    {
+        QFETCH(QString, command);
+        PropertyEditor e;
+        e.dialogs.colors.enqueue(QColor(0, 0, 255));
+        CWenZi* text = e.seal->getDiYiWenZi();
+        const QByteArray entry = recordBytes(*e.seal);
+        auto* page = e.open<WenZiProperty>(text->text);
+        QVERIFY(page);
+        page->textBox()->setPlainText(QStringLiteral("南岭晨光文具有限公司"));
+        const QByteArray textChanged = recordBytes(*e.seal);
+        QCOMPARE(recordCount(e.doc), 0);
+
+        if (command == QLatin1String("move")) {
+            QPointF offset(-500, 300);  // 0.01 mm
+            e.doc->getView()->selectedItemOffset(offset);
+        } else {
+            e.trigger(command);
+        }
+        const QByteArray commanded = recordBytes(*e.seal);
+        QVERIFY(commanded != textChanged);
+        QCOMPARE(recordCount(e.doc), 2);
+        QCOMPARE(e.dlg().pages()->currentWidget(), page);
+        QCOMPARE(text->text, QStringLiteral("南岭晨光文具有限公司"));
+
+        page->textBox()->setPlainText(QStringLiteral("北川"));
+        const QByteArray textAgain = recordBytes(*e.seal);
+        e.trigger("撤销");  // leaves the page: its second step goes over and is taken back
+        QCOMPARE(recordCount(e.doc), 3);
+        QCOMPARE(recordBytes(*e.seal), commanded);
+        e.trigger("撤销");
+        QCOMPARE(recordBytes(*e.seal), textChanged);
+        e.trigger("撤销");
+        QCOMPARE(recordBytes(*e.seal), entry);
+        QVERIFY(!e.action("撤销")->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            e.trigger("重做");
+        QCOMPARE(recordBytes(*e.seal), textAgain);
+    }
+
+    // A record made while the open page holds no edits is no step of the page's: the page makes
+    // none, and its next edit starts from the element as the command left it, so undoing that
+    // edit keeps the command's change.
+    void pageWithoutEditsFollowsOtherRecords()
+    {
+        PropertyEditor e;
+        KuangProperty* page = e.open<KuangProperty>(QStringLiteral("边框"));
+        QVERIFY(page);
+        QPointF offset(1000, 0);
+        e.doc->getView()->selectedItemOffset(offset);
+        QCOMPARE(recordCount(e.doc), 1);
+        const QByteArray moved = recordBytes(*e.seal);
+        page->OnChangeYPos(45);
+        e.trigger("撤销");
+        QCOMPARE(recordCount(e.doc), 2);
+        QCOMPARE(recordBytes(*e.seal), moved);
+    }
+
     // Closing the document while a page with changes is open neither crashes nor records into the
-    // dying view; afterwards the stale page does nothing.
+    // dying view: when the window announces its end, the dialog, its pages and the panes have let
+    // go of it and of its items while they are still whole. Afterwards the stale page does nothing.
     void closeDocumentWhilePageOpen_data()
     {
         QTest::addColumn<bool>("throughMainWindow");
@@ -286,6 +355,23 @@ private slots:
         KuangProperty* page = e.open<KuangProperty>(QStringLiteral("边框"));
         page->OnChangeMainKuangWidth(28);
         page->OnChangeXPos(12);
+        bool announced = false;
+        CMyMdiSubWindow* doc = e.doc;
+        connect(doc, &CMyMdiSubWindow::closing, this, [&] {
+            announced = true;
+            QVERIFY(doc->getView());
+            QCOMPARE(recordCount(doc), 0);
+            QCOMPARE(e.dlg().pages()->currentIndex(), 0);
+            QCOMPARE(e.dlg().currentDocument(), nullptr);
+            for (int i = 0; i < e.dlg().pages()->count(); ++i) {
+                auto* held = qobject_cast<PropertyBase*>(e.dlg().pages()->widget(i));
+                QCOMPARE(held->documentWindow(), nullptr);
+                QCOMPARE(held->boundSeal(), nullptr);
+            }
+            QCOMPARE(e.w.quickPropertyToolBar()->document(), nullptr);
+            QCOMPARE(e.w.quickPropertyToolBar()->seal(), nullptr);
+            QCOMPARE(e.w.libraryBar()->currentDocument(), nullptr);
+        });
         if (throughMainWindow) {
             e.dialogs.answers.enqueue(false);  // "否": let the unsaved page go
             e.trigger("关闭(&L)");
@@ -293,6 +379,7 @@ private slots:
         } else {
             delete e.doc;
         }
+        QVERIFY(announced);
         QVERIFY(e.w.getActiveMdiSubWin() == nullptr);
         QCOMPARE(e.dlg().pages()->currentIndex(), 0);
         QCOMPARE(page->boundSeal(), nullptr);

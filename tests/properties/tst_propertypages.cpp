@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 #include "support/SealTestMain.h"
 #include "support/PropertyEditor.h"
@@ -417,6 +418,61 @@ private slots:
         page = e.open<WenZiWeiTiaoProperty>(QStringLiteral("财务专用章"), 0, true);
         e.dlg().leaveOpenPage();
         QCOMPARE(recordCount(e.doc), 3);
+    }
+
+    // The pages that take their snapshot when they are loaded (glyph fine-tune, rotary lines) end
+    // their step too when another record comes while they are open, and start the next one from
+    // the element as that record left it: undo takes back the second edit, the colour, the first.
+    void loadedPagesAroundAnotherRecord_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::newRow("glyph fine-tune") << "glyph" << 0.5 << 0.9;
+        QTest::newRow("rotary lines") << "rotary" << 30.0 << 34.0;
+    }
+    void loadedPagesAroundAnotherRecord()
+    {
+        QFETCH(QString, page);
+        QFETCH(double, first);
+        QFETCH(double, second);
+        PropertyEditor e(SEAL_YUANCW);
+        drawOnce(e.seal);
+        e.dialogs.colors.enqueue(QColor(0, 0, 255));
+        std::function<void(double)> edit;
+        std::function<double()> value;
+        QWidget* open = nullptr;
+        if (page == QLatin1String("glyph")) {
+            auto* glyphs = e.open<WenZiWeiTiaoProperty>(e.seal->getDiYiWenZi()->text, 0, true);
+            CWenZi* text = e.seal->getDiYiWenZi();
+            open = glyphs;
+            edit = [glyphs](double v) { glyphs->OnChangeXoffset(v); };
+            value = [text] { return text->wenZiPtArr[0].offset.x(); };
+        } else {
+            auto* lines = e.open<ZhuanlunProperty>(QStringLiteral("转    轮"));
+            CZhuanLun* bound = e.seal->getZhuanLunXian();
+            open = lines;
+            edit = [lines](double v) { lines->OnChangeWidth(v); };
+            value = [bound] { return bound->dWidth; };
+        }
+        QVERIFY(open);
+        const double entry = value();
+        const QColor colour = e.seal->color;
+
+        edit(first);
+        e.trigger("设置印章颜色");
+        QCOMPARE(e.dlg().pages()->currentWidget(), open);
+        QCOMPARE(recordCount(e.doc), 2);
+        edit(second);
+        e.trigger("撤销");
+        QCOMPARE(value(), first);
+        QCOMPARE(e.seal->color, QColor(0, 0, 255));
+        e.trigger("撤销");
+        QCOMPARE(value(), first);
+        QCOMPARE(e.seal->color, colour);
+        e.trigger("撤销");
+        QCOMPARE(value(), entry);
+        QVERIFY(!e.doc->EnableUndo());
     }
 
     // A text opened before its first layout has rows but no placements: the rows are disabled
