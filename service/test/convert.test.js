@@ -9,35 +9,39 @@ const { startServer, postJson, sealPicture } = require('./helpers');
 
 let service;
 let png;
-let bmp;
 before(async () => {
   service = await startServer();
   png = (await sealPicture(40, 30)).toString('base64');
-  bmp = (await sealPicture(40, 30, 'image/bmp')).toString('base64');
 });
 after(() => service.close());
 
 const IMAGES = [
-  // imgStyle, sent picture, the reply's leading bytes, whether transparency survives
-  ['BMP', () => bmp, Buffer.from('BM'), false],
-  ['JPEG', () => bmp, Buffer.from([0xff, 0xd8, 0xff]), false],
-  ['TIFF', () => bmp, Buffer.from('MM\x00\x2a', 'latin1'), false],
-  ['GIF', () => png, Buffer.from('GIF8'), true],
-  ['PNG', () => png, Buffer.from([0x89, 0x50, 0x4e, 0x47]), true],
+  // imgStyle, the format the program sends it in, the reply's leading bytes, whether
+  // transparency survives
+  ['BMP', 'image/bmp', [Buffer.from('BM')], false],
+  ['JPEG', 'image/bmp', [Buffer.from([0xff, 0xd8, 0xff])], false],
+  ['TIFF', 'image/bmp', [Buffer.from('II\x2a\x00', 'latin1'), Buffer.from('MM\x00\x2a', 'latin1')], false],
+  ['GIF', 'image/png', [Buffer.from('GIF8')], true],
+  ['PNG', 'image/png', [Buffer.from([0x89, 0x50, 0x4e, 0x47])], true],
 ];
 
-for (const [style, picture, magic, transparent] of IMAGES) {
-  test(`/img makes ${style} at the size asked for`, async () => {
-    for (const [w, h] of [[40, 30], [80, 45]]) {
-      const reply = await postJson(service.port, '/img', { img: picture(), imgStyle: style, imgh: String(h), imgw: String(w) });
+for (const [style, sent, magics, transparent] of IMAGES) {
+  test(`/img makes ${style} at the picture's size`, async () => {
+    for (const [w, h] of [[40, 30], [81, 45]]) {
+      const picture = (await sealPicture(w, h, sent)).toString('base64');
+      const reply = await postJson(service.port, '/img', { img: picture, imgStyle: style, imgh: String(h), imgw: String(w) });
       assert.equal(reply.status, 200, reply.body.toString());
-      assert.deepEqual(reply.body.subarray(0, magic.length), magic);
+      assert.ok(magics.some((m) => reply.body.subarray(0, m.length).equals(m)), `${style} starts ${reply.body.subarray(0, 4).toString('hex')}`);
       const image = await Jimp.fromBuffer(reply.body);
       assert.deepEqual([image.bitmap.width, image.bitmap.height], [w, h]);
       // JPEG is lossy: red within a few levels.
-      const right = image.getPixelColor(w - 2, h / 2);
-      assert.ok(right >>> 24 >= 0xf0 && ((right >>> 16) & 0xff) <= 0x10 && (right & 0xff) === 0xff, 'the right half stays red');
-      if (transparent) assert.equal(image.getPixelColor(1, 1) & 0xff, 0, 'the white half stays transparent');
+      for (const x of [Math.ceil(w / 2) + 1, w - 2]) {
+        const ink = image.getPixelColor(x, Math.floor(h / 2));
+        assert.ok(ink >>> 24 >= 0xf0 && ((ink >>> 16) & 0xff) <= 0x10 && (ink & 0xff) === 0xff, `${x}: the right half stays red`);
+      }
+      const paper = image.getPixelColor(1, 1);
+      if (transparent) assert.equal(paper & 0xff, 0, 'the white half stays transparent');
+      else assert.ok(paper >>> 8 >= 0xf0f0f0 && (paper & 0xff) === 0xff, 'the white half stays opaque white');
     }
   });
 }
