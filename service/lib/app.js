@@ -8,8 +8,9 @@ const { ConversionPool } = require('./pool');
 
 const MAX_BODY = 64 * 1024 * 1024;
 const PATHS = ['/img', '/docx', '/xls', '/power'];
-// After a 413 the rest of the body is still read, and dropped, so that a client that is still
-// sending sees the refusal instead of a broken connection; past this much it is cut off.
+// After a 413 the rest of the body is still read, and dropped, so that a client that reads the
+// answer only once it has sent everything sees the refusal instead of a broken connection; past
+// this much it is cut off.
 const MAX_DRAIN = 256 * 1024 * 1024;
 
 // The settings a service starts with, from the environment (README, "Export").
@@ -28,11 +29,9 @@ function settingsFrom(env) {
   };
 }
 
-function sendText(res, status, text, close = false) {
+function sendText(res, status, text) {
   const body = Buffer.from(text + '\n', 'utf8');
-  const headers = { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': body.length };
-  if (close) headers.Connection = 'close';
-  res.writeHead(status, headers);
+  res.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': body.length });
   res.end(body);
 }
 
@@ -41,12 +40,16 @@ function sendText(res, status, text, close = false) {
 function readBody(req, res, maxBody) {
   return new Promise((resolve, reject) => {
     const refuse = () => {
-      sendText(res, 413, `body larger than ${maxBody} bytes`);
+      // The refusal goes out at once, but the connection is closed only once the body is in.
+      const text = Buffer.from(`body larger than ${maxBody} bytes\n`, 'utf8');
+      res.writeHead(413, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': text.length, Connection: 'close' });
+      res.write(text);
       let drained = 0;
       req.on('data', (chunk) => {
         drained += chunk.length;
         if (drained > MAX_DRAIN) req.destroy();
       });
+      req.on('end', () => res.end());
       resolve(null);
     };
     const declared = Number(req.headers['content-length']);

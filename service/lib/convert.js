@@ -1,10 +1,11 @@
 'use strict';
 // The four conversions. Each takes a checked request (lib/requests.js) and returns the finished
 // file as a Buffer; nothing is written to disk. Pictures are decoded and encoded by libvips
-// (sharp), BMP by jimp, which libvips does not read or write.
+// (sharp), BMP by lib/bmp.js (jimp for the kinds it leaves), as libvips does neither.
 
 const sharp = require('sharp');
 const { RequestError, MAX_PIXELS } = require('./requests');
+const { decodeBmp, encodeBmp } = require('./bmp');
 
 // The other libraries load when first used: together they take seconds to load, which would
 // hold up every new worker's first image.
@@ -41,6 +42,8 @@ const isBmp = (bytes) => bytes[0] === 0x42 && bytes[1] === 0x4d;
 async function decode(bytes) {
   try {
     if (isBmp(bytes)) {
+      const picture = decodeBmp(bytes);
+      if (picture) return picture;
       const image = await jimp().Jimp.fromBuffer(bytes);
       return { data: image.bitmap.data, width: image.bitmap.width, height: image.bitmap.height };
     }
@@ -56,17 +59,11 @@ async function decode(bytes) {
 
 const pixels = ({ data, width, height }) => sharp(data, { raw: { width, height, channels: 4 } });
 
-async function encodeBmp(picture) {
-  const image = new (jimp().Jimp)({ width: picture.width, height: picture.height });
-  picture.data.copy(image.bitmap.data);
-  return image.getBuffer('image/bmp');
-}
-
 // GIF keeps one colour for "transparent": pixels the program made see-through stay so, the ink
 // keeps its colour. A seal has few colours, so the quickest palette search (effort 1) without
 // dithering loses nothing one can see and takes a fraction of the default's time.
 const ENCODERS = {
-  BMP: encodeBmp,
+  BMP: async (picture) => encodeBmp(picture),
   JPEG: (picture) => pixels(picture).removeAlpha().jpeg({ quality: 90 }).toBuffer(),
   TIFF: (picture) => pixels(picture).removeAlpha().tiff({ compression: 'lzw' }).toBuffer(),
   GIF: (picture) => pixels(picture).gif({ effort: 1, dither: 0 }).toBuffer(),

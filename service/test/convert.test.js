@@ -89,3 +89,38 @@ test('/power grows the slide for a picture larger than it', async () => {
   const xml = await unzip(reply.body, 'ppt/presentation.xml');
   assert.match(xml, /<p:sldSz cx="10972800" cy="7315200"/);
 });
+
+test('BMP files of 24 and 32 bits, either way up, are read as their pixels', async () => {
+  const { decodeBmp, encodeBmp } = require('../lib/bmp');
+  // 3 x 2 pixels, each its own colour; the top row's alpha 0x80.
+  const rgba = Buffer.from([
+    0x10, 0x20, 0x30, 0x80, 0x40, 0x50, 0x60, 0x80, 0x70, 0x80, 0x90, 0x80,
+    0xa0, 0xb0, 0xc0, 0xff, 0xd0, 0xe0, 0xf0, 0xff, 0x01, 0x02, 0x03, 0xff,
+  ]);
+  const opaque = Buffer.from(rgba);
+  for (let i = 3; i < opaque.length; i += 4) opaque[i] = 0xff;
+  const written = encodeBmp({ data: rgba, width: 3, height: 2 });
+  assert.deepEqual(decodeBmp(written), { data: opaque, width: 3, height: 2 });
+  // What jimp writes and reads back, for the rows' padding and order.
+  const viaJimp = await Jimp.fromBuffer(written);
+  assert.deepEqual(viaJimp.bitmap.data, opaque);
+
+  // A 32-bit top-down file with BGRA masks, as Qt writes a picture with alpha.
+  const header = Buffer.alloc(14 + 108);
+  header.write('BM', 0, 'latin1');
+  header.writeUInt32LE(header.length, 10);
+  header.writeUInt32LE(108, 14);
+  header.writeInt32LE(3, 18);
+  header.writeInt32LE(-2, 22);
+  header.writeUInt16LE(1, 26);
+  header.writeUInt16LE(32, 28);
+  header.writeUInt32LE(3, 30);
+  [0xff0000, 0xff00, 0xff, 0xff000000].forEach((mask, i) => header.writeUInt32LE(mask, 54 + 4 * i));
+  const rows = Buffer.alloc(24);
+  for (let i = 0; i < 6; ++i) rows.set([rgba[4 * i + 2], rgba[4 * i + 1], rgba[4 * i], rgba[4 * i + 3]], 4 * i);
+  assert.deepEqual(decodeBmp(Buffer.concat([header, rows])), { data: rgba, width: 3, height: 2 });
+  // A palette file is left to the general reader.
+  const palette = Buffer.from(written);
+  palette.writeUInt16LE(8, 28);
+  assert.equal(decodeBmp(palette), null);
+});

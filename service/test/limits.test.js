@@ -7,6 +7,7 @@ const assert = require('node:assert/strict');
 const http = require('http');
 const sharp = require('sharp');
 const { startServer, post, postJson, sealPicture } = require('./helpers');
+const { encodeBmp } = require('../lib/bmp');
 
 let service;
 let small;
@@ -48,15 +49,11 @@ const HOSTILE = [
   ['10 MB of "{"', '/power', () => '{"a":' + '{'.repeat(10 * 1000 * 1000), 400, /nested too deeply/],
 ];
 
+// A BMP header declaring w x h pixels, without its rows.
 function shortBmp(w, h) {
-  const b = Buffer.alloc(54);
-  b.write('BM', 0, 'latin1');
-  b.writeUInt32LE(54, 10);
-  b.writeUInt32LE(40, 14);
+  const b = encodeBmp({ data: Buffer.alloc(4), width: 1, height: 1 }).subarray(0, 54);
   b.writeInt32LE(w, 18);
   b.writeInt32LE(h, 22);
-  b.writeUInt16LE(1, 26);
-  b.writeUInt16LE(24, 28);
   return b.toString('base64');
 }
 
