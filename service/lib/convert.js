@@ -1,11 +1,13 @@
 'use strict';
 // The four conversions. Each takes a checked request (lib/requests.js) and returns the finished
 // file as a Buffer; nothing is written to disk. Pictures are decoded and encoded by libvips
-// (sharp), BMP by lib/bmp.js (jimp for the kinds it leaves), as libvips does neither.
+// (sharp), BMP by lib/bmp.js (jimp for the kinds it leaves), as libvips does neither, and GIF
+// by lib/gif.js where the picture's colours fit its palette.
 
 const sharp = require('sharp');
 const { RequestError, MAX_PIXELS } = require('./requests');
 const { decodeBmp, encodeBmp } = require('./bmp');
+const { exactGif } = require('./gif');
 
 // The other libraries load when first used: together they take seconds to load, which would
 // hold up every new worker's first image.
@@ -60,13 +62,13 @@ async function decode(bytes) {
 const pixels = ({ data, width, height }) => sharp(data, { raw: { width, height, channels: 4 } });
 
 // GIF keeps one colour for "transparent": pixels the program made see-through stay so, the ink
-// keeps its colour. A seal has few colours, so the quickest palette search (effort 1) without
-// dithering loses nothing one can see and takes a fraction of the default's time.
+// keeps its colour. A seal's few colours make the palette as they are (lib/gif.js); a picture
+// of more colours gets libvips' quickest palette search (effort 1), without dithering.
 const ENCODERS = {
   BMP: async (picture) => encodeBmp(picture),
   JPEG: (picture) => pixels(picture).removeAlpha().jpeg({ quality: 90 }).toBuffer(),
   TIFF: (picture) => pixels(picture).removeAlpha().tiff({ compression: 'lzw' }).toBuffer(),
-  GIF: (picture) => pixels(picture).gif({ effort: 1, dither: 0 }).toBuffer(),
+  GIF: async (picture) => exactGif(picture) || pixels(picture).gif({ effort: 1, dither: 0 }).toBuffer(),
   PNG: (picture) => pixels(picture).png().toBuffer(),
 };
 

@@ -17,10 +17,10 @@ const MAX_DECIMAL_LENGTH = 32;
 // Standard Base64 with its closing "=" kept and no line breaks.
 const BASE64 = /^[A-Za-z0-9+/]*={0,2}$/;
 
-// The largest picture converted: a selection of three 42 mm seals side by side at 2000 dpi,
-// the program's highest resolution, is about 11000 x 3400 pixels. 40 megapixels take 160 MiB
-// as RGBA, which bounds what a worker holds while it converts.
-const MAX_PIXELS = 40 * 1000 * 1000;
+// The largest picture converted: three 42 mm seals a page's width apart at 2000 dpi, the
+// program's highest resolution, are about 15900 x 3400 pixels, four in a square 7100 x 7100.
+// 64 megapixels take 256 MiB as RGBA, which bounds what a worker holds while it converts.
+const MAX_PIXELS = 64 * 1000 * 1000;
 const MAX_SIDE = 20000;
 // JSON nesting in a body: the requests are one object of strings.
 const MAX_DEPTH = 2;
@@ -114,9 +114,11 @@ function declaredSize(bytes) {
   return null;
 }
 
+// A picture over the bound is refused as content too large (413), which the program answers
+// by asking for a lower resolution.
 function checkPixels(width, height, what) {
   if (width > MAX_SIDE || height > MAX_SIDE || width * height > MAX_PIXELS)
-    throw new RequestError(`${what} is too large (at most ${MAX_SIDE} pixels a side, ${MAX_PIXELS} in all)`);
+    throw new RequestError(`${what} is too large (at most ${MAX_SIDE} pixels a side, ${MAX_PIXELS} in all)`, 413);
 }
 
 function checkedPicture(body) {

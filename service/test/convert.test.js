@@ -124,3 +124,25 @@ test('BMP files of 24 and 32 bits, either way up, are read as their pixels', asy
   palette.writeUInt16LE(8, 28);
   assert.equal(decodeBmp(palette), null);
 });
+
+test('a GIF of more colours than a palette holds keeps its transparency and its colours near', async () => {
+  // 40 x 30: the left half see-through, the right 600 colours, each its own.
+  const image = new Jimp({ width: 40, height: 30, color: 0x00000000 });
+  for (let i = 0; i < 600; ++i) {
+    const x = 20 + (i % 20);
+    const y = Math.floor(i / 20);
+    image.setPixelColor((((0x80 + (i % 128)) << 24) | ((i % 200) << 16) | 0xff) >>> 0, x, y);
+  }
+  const reply = await postJson(service.port, '/img', { img: (await image.getBuffer('image/png')).toString('base64'), imgStyle: 'GIF', imgh: '30', imgw: '40' });
+  assert.equal(reply.status, 200, reply.body.toString());
+  const gif = await Jimp.fromBuffer(reply.body);
+  for (let i = 0; i < 600; i += 37) {
+    const x = 20 + (i % 20);
+    const y = Math.floor(i / 20);
+    const sent = image.getPixelColor(x, y);
+    const got = gif.getPixelColor(x, y);
+    for (const shift of [24, 16]) assert.ok(Math.abs(((sent >>> shift) & 0xff) - ((got >>> shift) & 0xff)) <= 12, `${x},${y}: ${sent.toString(16)} ~ ${got.toString(16)}`);
+    assert.equal(got & 0xff, 0xff);
+  }
+  assert.equal(gif.getPixelColor(3, 3) & 0xff, 0);
+});

@@ -1,6 +1,7 @@
 'use strict';
 // What no request can do: stall the service, exhaust it, or keep a worker after its client has
-// gone. Each hostile request is refused with a 4xx and a reason, and the next one is answered.
+// gone. Each hostile request is refused with a 4xx and a reason (413 for a picture over the
+// pixel bound), and the next one is answered.
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -40,11 +41,11 @@ const HOSTILE = [
   ['a size of 50 000 digits and a letter', '/img', () => ({ ...small, imgw: '1'.repeat(50000) + 'x' }), 400, /"imgw" is not a finite positive number/],
   ['a size of 200 000 digits', '/docx', () => ({ img: small.img, imgh: '1', imgw: '9'.repeat(200000) + '.' }), 400, /"imgw" is not a finite positive number/],
   ['a 4 x 4 picture asked for as 5000 x 5000 GIF', '/img', () => ({ img: png4x4, imgStyle: 'GIF', imgh: '5000', imgw: '5000' }), 400, /"img" is 4 x 4 pixels, not the 5000 x 5000 asked for/],
-  ['a 4 x 4 picture asked for as 10 000 x 10 000', '/img', () => ({ img: png4x4, imgStyle: 'PNG', imgh: '10000', imgw: '10000' }), 400, /too large/],
-  ['a tiny PNG declaring 10 000 x 10 000', '/img', () => ({ img: emptyPng(10000, 10000), imgStyle: 'PNG', imgh: '10000', imgw: '10000' }), 400, /too large/],
-  ['a tiny PNG declaring 6000 x 6000, within the bound', '/img', () => ({ img: emptyPng(6000, 6000), imgStyle: 'GIF', imgh: '6000', imgw: '6000' }), 400, /cannot be decoded/],
-  ['a tiny PNG declaring 10 000 x 10 000 for Excel', '/xls', () => ({ img: emptyPng(10000, 10000), imgh: '1', imgw: '1' }), 400, /"img" is too large/],
-  ['a BMP header declaring 6000 x 6000 without its rows', '/img', () => ({ img: shortBmp(6000, 6000), imgStyle: 'BMP', imgh: '6000', imgw: '6000' }), 400, /cut short/],
+  ['a 4 x 4 picture asked for as 10 000 x 10 000', '/img', () => ({ img: png4x4, imgStyle: 'PNG', imgh: '10000', imgw: '10000' }), 413, /too large/],
+  ['a tiny PNG declaring 10 000 x 10 000', '/img', () => ({ img: emptyPng(10000, 10000), imgStyle: 'PNG', imgh: '10000', imgw: '10000' }), 413, /too large/],
+  ['a tiny PNG declaring 7000 x 7000, within the bound', '/img', () => ({ img: emptyPng(7000, 7000), imgStyle: 'GIF', imgh: '7000', imgw: '7000' }), 400, /cannot be decoded/],
+  ['a tiny PNG declaring 10 000 x 10 000 for Excel', '/xls', () => ({ img: emptyPng(10000, 10000), imgh: '1', imgw: '1' }), 413, /"img" is too large/],
+  ['a BMP header declaring 7000 x 7000 without its rows', '/img', () => ({ img: shortBmp(7000, 7000), imgStyle: 'BMP', imgh: '7000', imgw: '7000' }), 400, /cut short/],
   ['10 MB of "["', '/img', () => '['.repeat(10 * 1000 * 1000), 400, /nested too deeply/],
   ['10 MB of "{"', '/power', () => '{"a":' + '{'.repeat(10 * 1000 * 1000), 400, /nested too deeply/],
 ];

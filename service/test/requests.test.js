@@ -53,14 +53,14 @@ test('sizes must be finite positive decimal text', async () => {
 });
 
 test('huge sizes are refused before anything is made', async () => {
-  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '100000', imgw: '8' }, 400, /too large/);
-  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '15000', imgw: '15000' }, 400, /too large/);
+  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '100000', imgw: '8' }, 413, /too large/);
+  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '9000', imgw: '9000' }, 413, /too large/);
   await refused('/docx', { img: png, imgh: '1', imgw: '1e7' }, 400, /too large/);
   await refused('/power', { img: png, imgh: '1e300', imgw: '1' }, 400, /too large/);
   // A picture file that claims a huge size inside a few bytes.
   const claim = Buffer.from(png, 'base64');
   claim.writeUInt32BE(50000, 16);
-  await refused('/xls', { img: claim.toString('base64'), imgh: '6', imgw: '8' }, 400, /"img" is too large/);
+  await refused('/xls', { img: claim.toString('base64'), imgh: '6', imgw: '8' }, 413, /"img" is too large/);
 });
 
 test('the picture must be Base64 of a PNG or BMP file that decodes', async () => {

@@ -383,6 +383,9 @@ private slots:
             << false << false << mib256 << "the conversion failed";
         QTest::newRow("HTTP 400") << 400 << QByteArray("text/plain") << QByteArray("\"imgw\" is missing") << qint64(-1)
                                   << false << false << mib256 << "\"imgw\" is missing";
+        QTest::newRow("HTTP 413: lower the resolution")
+            << 413 << QByteArray("text/plain; charset=utf-8") << QByteArray("the requested image is too large\n")
+            << qint64(-1) << false << false << mib256 << "图像太大，请降低图像精度后再试。";
         QTest::newRow("empty body") << 200 << QByteArray("image/png") << QByteArray() << qint64(-1) << false << false
                                     << mib256 << "转换服务返回了空文件。";
         QTest::newRow("declared over 256 MiB") << 200 << QByteArray("image/png") << QByteArray("start")
