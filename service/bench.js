@@ -17,28 +17,29 @@ const { Jimp } = require('jimp');
 
 const ROUNDS = Number(process.argv[2] || 5);
 const STYLES = ['PNG', 'GIF', 'JPEG', 'TIFF', 'BMP'];
-const SIZES = (process.env.BENCH_SIZES || "1015,3385").split(",").map(Number);
+const SIZES = [1015, 3385];
 
-// A round company seal: ring, star and a band of strokes where the name goes, red ink on
-// see-through paper with antialiased edges.
+// A round company seal as the program sends it: ring, star and the company's name round the
+// top, drawn antialiased in red on white, then the near-white made see-through.
 async function sealPng(n) {
   const c = n / 2;
-  const marks = [];
-  for (let i = 0; i < 14; ++i) {
-    const a = Math.PI * (1.15 + (0.7 * i) / 13);
-    const x = c + Math.cos(a) * n * 0.36;
-    const y = c + Math.sin(a) * n * 0.36;
-    marks.push(`<rect x="${x - n * 0.03}" y="${y - n * 0.04}" width="${n * 0.06}" height="${n * 0.08}" transform="rotate(${(a * 180) / Math.PI + 90} ${x} ${y})"/>`);
-  }
   const star = [...Array(10)].map((_, i) => {
     const r = i % 2 ? n * 0.07 : n * 0.17;
     const a = -Math.PI / 2 + (i * Math.PI) / 5;
     return `${c + r * Math.cos(a)},${c + r * Math.sin(a)}`;
   });
-  const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${n}" height="${n}"><g fill="#e01010">
-    <circle cx="${c}" cy="${c}" r="${n * 0.47}" fill="none" stroke="#e01010" stroke-width="${n * 0.03}"/>
-    <polygon points="${star.join(' ')}"/>${marks.join('')}</g></svg>`;
-  return sharp(Buffer.from(svg)).png().toBuffer();
+  const name = [...'江北青禾软件有限公司'].map((ch, i, all) => {
+    const a = Math.PI * (1.1 + (0.8 * i) / (all.length - 1));
+    const x = c + Math.cos(a) * n * 0.36;
+    const y = c + Math.sin(a) * n * 0.36;
+    return `<text x="${x}" y="${y}" font-size="${n * 0.1}" text-anchor="middle" dominant-baseline="central" transform="rotate(${(a * 180) / Math.PI + 90} ${x} ${y})">${ch}</text>`;
+  });
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${n}" height="${n}"><rect width="100%" height="100%" fill="#fff"/><g fill="#f00" font-family="Noto Serif CJK SC, serif">
+    <circle cx="${c}" cy="${c}" r="${n * 0.47}" fill="none" stroke="#f00" stroke-width="${n * 0.03}"/>
+    <polygon points="${star.join(' ')}"/>${name.join('')}</g></svg>`;
+  const { data, info } = await sharp(Buffer.from(svg)).ensureAlpha().raw().toBuffer({ resolveWithObject: true });
+  for (let i = 0; i < data.length; i += 4) if (data[i] > 0xf0 && data[i + 1] > 0xf0 && data[i + 2] > 0xf0) data[i + 3] = 0;
+  return sharp(data, { raw: { width: info.width, height: info.height, channels: 4 } }).png().toBuffer();
 }
 
 // The opaque BMP the program sends for BMP, JPEG and TIFF: the seal on white.
@@ -59,7 +60,7 @@ function startService() {
       if (m) resolve({ child, port: Number(m[1]) });
     });
     child.on('exit', (code, signal) => {
-      console.error(`the service ended (${code || signal})`);
+      if (!child.stopping) console.error(`the service ended (${code || signal})`);
       reject(new Error('the service ended'));
     });
   });
@@ -107,6 +108,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
       console.log(`  service peak memory so far: ${peakMemory(child.pid).toFixed(0)} MiB`);
     }
   } finally {
+    child.stopping = true;
     child.kill();
   }
 })().catch((e) => {
