@@ -83,7 +83,7 @@ class ConversionPool {
     });
     worker.on('error', (e) => {
       const job = this.running.get(worker);
-      if (!job) return;
+      if (!job) return this.settings.log(`a conversion worker failed: ${e && e.stack ? e.stack : e}`);
       const outOfMemory = e && e.code === 'ERR_WORKER_OUT_OF_MEMORY';
       if (!outOfMemory) this.settings.log(`${job.urlPath}: ${e && e.stack ? e.stack : e}`);
       const reason = outOfMemory ? `the conversion needed more than ${memoryMb} MiB` : 'the conversion failed';
@@ -93,10 +93,23 @@ class ConversionPool {
       const job = this.running.get(worker);
       this.forget(worker);
       if (job) this.finish(job, { status: 500, reason: 'the conversion stopped' });
-      this.fill();
+      this.refill(worker);
       this.dispatch();
     });
     return worker;
+  }
+
+  // Replaces a worker that has ended. One that ended before it had loaded its libraries (a
+  // broken install) is replaced only a second later, so that a failing start is not repeated
+  // without pause.
+  refill(worker) {
+    if (worker.ready) return this.fill();
+    if (this.refillTimer || this.closed) return;
+    this.refillTimer = setTimeout(() => {
+      this.refillTimer = null;
+      this.fill();
+      this.dispatch();
+    }, 1000);
   }
 
   forget(worker) {
@@ -116,7 +129,7 @@ class ConversionPool {
     if (endWorker && job.worker && this.running.get(job.worker) === job) {
       this.forget(job.worker);
       job.worker.terminate();
-      this.fill();
+      this.refill(job.worker);
     }
     job.resolve(reply);
     this.dispatch();
@@ -129,6 +142,7 @@ class ConversionPool {
 
   async close() {
     this.closed = true;
+    clearTimeout(this.refillTimer);
     for (const job of [...this.queue]) this.finish(job, { status: 503, reason: 'the service is stopping' });
     const workers = [...this.idle, ...this.running.keys()];
     this.idle = [];
