@@ -28,6 +28,8 @@ namespace {
 constexpr QNetworkRequest::Attribute kCommandAttribute = QNetworkRequest::User;
 // Set on a reply that was cut off for growing past the limit.
 constexpr char kTooLargeProperty[] = "sealReplyTooLarge";
+// What to do about a request the service will not take for its size.
+constexpr char kLowerResolution[] = QT_TRANSLATE_NOOP("MainWindow", "图像太大，请降低图像精度后再试。");
 
 QString mainText(const char* text)
 {
@@ -206,6 +208,16 @@ QNetworkReply* SealExport::postToHTTP(InfaceBase& dlg, QUrl& url, CMyMdiSubWindo
 
 QNetworkReply* SealExport::post(const QUrl& url, const QByteArray& body, const QString& command)
 {
+    // The service refuses a larger body (HTTP 413) only after it has been sent; saying so here
+    // spares the upload and says what to do.
+    if (body.size() > m_requestLimit) {
+        const auto mib = [](qint64 bytes) { return QString::number(double(bytes) / (1024 * 1024), 'f', 0); };
+        showError(
+            mainText(kLowerResolution) + QLatin1Char('\n') +
+            mainText(QT_TRANSLATE_NOOP("MainWindow", "要发送的数据有 %1 MiB，转换服务最多接受 %2 MiB。"))
+                .arg(mib(body.size()), mib(m_requestLimit)));
+        return nullptr;
+    }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setAttribute(kCommandAttribute, command);
@@ -248,6 +260,8 @@ QString SealExport::failureReason(QNetworkReply* reply) const
     if (reply->error() <= QNetworkReply::UnknownNetworkError)
         reason = mainText(QT_TRANSLATE_NOOP("MainWindow", "无法连接转换服务 ")) +
                  reply->url().adjusted(QUrl::RemovePath).toString() + QStringLiteral("：") + reason;
+    else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 413)
+        reason = mainText(kLowerResolution) + QLatin1Char('\n') + reason;
     // The service says in a line of text why it refused a request.
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     if (type.startsWith(QLatin1String("text/plain"))) {

@@ -36,6 +36,9 @@ public:
     // How long a request may go without an answer (60 s) and the largest reply taken (256 MiB).
     void setReplyTimeout(int milliseconds) { m_timeout = milliseconds; }
     void setReplyLimit(qint64 bytes) { m_replyLimit = bytes; }
+    // The largest request body sent (64 MiB, what the service accepts); a larger one is not
+    // posted, and the user is asked to lower the resolution.
+    void setRequestLimit(qint64 bytes) { m_requestLimit = bytes; }
     // The save filter of the latest export command ("ClipBoard" after a clipboard export).
     QString exportCommand() const { return m_exportCmd; }
 
@@ -52,7 +55,8 @@ public:
     static QByteArray imageRequestBody(const QImage& image, const QString& command);
     static QByteArray officeRequestBody(const QImage& image, const QRectF& bound, const QString& command);
 
-    // Posts the image request for a finished picture; fmt is the export command string.
+    // Posts the image request for a finished picture; fmt is the export command string. Null
+    // when nothing went (the body was too large).
     QNetworkReply* postImgToHttp(QPixmap& pixmap, QString& fmt);
     // Runs the Office dialog, renders the selection and posts it to url; null when nothing went.
     QNetworkReply* postToHTTP(InfaceBase& dlg, QUrl& url, CMyMdiSubWindow* doc, double screenDpi,
@@ -76,5 +80,6 @@ private:
     QUrl m_baseUrl;
     int m_timeout = 60 * 1000;
     qint64 m_replyLimit = qint64(256) * 1024 * 1024;
+    qint64 m_requestLimit = qint64(64) * 1024 * 1024;
     QString m_exportCmd;
 };

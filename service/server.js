@@ -7,8 +7,9 @@
 // HOST and PORT may also come from SEAL_CONVERT_HOST and SEAL_CONVERT_PORT; the command line
 // wins. By default it answers on 127.0.0.1:5000 only, where the program looks for it. Port 0
 // takes a free port. Once it listens it prints one line, "listening on http://HOST:PORT".
+// The conversion workers' number, queue and limits come from the environment (README, "Export").
 
-const { createServer } = require('./lib/app');
+const { createServer, settingsFrom } = require('./lib/app');
 
 function usage(message) {
   console.error(`${message}\nusage: node server.js [--host HOST] [--port PORT]`);
@@ -18,11 +19,12 @@ function usage(message) {
 function parseArguments(argv, env) {
   const settings = { host: env.SEAL_CONVERT_HOST || '127.0.0.1', port: env.SEAL_CONVERT_PORT || '5000' };
   for (let i = 0; i < argv.length; ++i) {
-    const [name, inline] = argv[i].split(/=(.*)/s);
+    const argument = argv[i];
+    const [name, inline] = argument.split(/=(.*)/s);
     const value = inline !== undefined ? inline : argv[++i];
     if (name === '--host') settings.host = value;
     else if (name === '--port') settings.port = value;
-    else usage(`unknown argument: ${argv[i]}`);
+    else usage(`unknown argument: ${argument}`);
     if (value === undefined || value === '') usage(`${name} needs a value`);
   }
   if (!/^\d+$/.test(String(settings.port)) || Number(settings.port) > 65535)
@@ -31,7 +33,13 @@ function parseArguments(argv, env) {
 }
 
 const { host, port } = parseArguments(process.argv.slice(2), process.env);
-const server = createServer();
+let settings;
+try {
+  settings = settingsFrom(process.env);
+} catch (e) {
+  usage(e.message);
+}
+const server = createServer(settings);
 server.on('error', (e) => {
   console.error(`cannot listen on ${host}:${port}: ${e.message}`);
   process.exit(1);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program, and the conversion service beside it when the address the program
 # uses (SEAL_CONVERT_URL, default http://127.0.0.1:5000) is on this machine and nothing answers
-# there yet, so that exporting works at once. A service started here stops with the program;
-# one that was already running is left alone.
+# there yet, so that exporting works at once. A service started here is started again whenever
+# it stops while the program runs, and stops with the program; one that was already running is
+# left alone.
 #
 #   bash tools/start-vorlane13.sh [BUILD_DIR] [program arguments...]     (BUILD_DIR: build)
 set -uo pipefail
@@ -27,11 +28,34 @@ host=${host%]}
 
 answers() { (exec 3<>"/dev/tcp/$1/$2") 2>/dev/null; }
 
-service_pid=""
+# Runs the service and, whenever it ends, runs it again, saying so on stderr and in its log,
+# until this script ends it. One that keeps stopping within seconds of its start (the port is
+# taken, the install is broken) is given up after a few tries.
+supervise() {
+    local child="" started status quick=0
+    trap '[ -n "$child" ] && kill "$child" 2>/dev/null && wait "$child" 2>/dev/null; exit 0' TERM
+    while true; do
+        started=$SECONDS
+        node "$ROOT/service/server.js" --host "$1" --port "$2" >>"$3" 2>&1 &
+        child=$!
+        wait "$child"
+        status=$?
+        child=""
+        if [ $((SECONDS - started)) -lt 5 ]; then quick=$((quick + 1)); else quick=0; fi
+        if [ "$quick" -ge 5 ]; then
+            echo "start-vorlane13: the conversion service keeps stopping (exit $status); not starting it again (see $3)" | tee -a "$3" >&2
+            exit 1
+        fi
+        echo "start-vorlane13: the conversion service stopped (exit $status); starting it again" | tee -a "$3" >&2
+        sleep 1
+    done
+}
+
+supervisor_pid=""
 stop_service() {
-    if [ -n "$service_pid" ]; then
-        kill "$service_pid" 2>/dev/null
-        wait "$service_pid" 2>/dev/null
+    if [ -n "$supervisor_pid" ]; then
+        kill "$supervisor_pid" 2>/dev/null
+        wait "$supervisor_pid" 2>/dev/null
     fi
 }
 trap stop_service EXIT
@@ -47,13 +71,14 @@ if [ "$scheme" = http ] && [ "$local_host" = yes ] && ! answers "$host" "$port";
         bind=$host
         [ "$bind" = localhost ] && bind=127.0.0.1
         log="$BUILD/convert-service.log"
-        node "$ROOT/service/server.js" --host "$bind" --port "$port" >"$log" 2>&1 &
-        service_pid=$!
+        : >"$log"
+        supervise "$bind" "$port" "$log" &
+        supervisor_pid=$!
         for _ in $(seq 50); do
             answers "$host" "$port" && break
-            if ! kill -0 "$service_pid" 2>/dev/null; then
+            if ! kill -0 "$supervisor_pid" 2>/dev/null; then
                 echo "start-vorlane13: the conversion service did not start (see $log)" >&2
-                service_pid=""
+                supervisor_pid=""
                 break
             fi
             sleep 0.2

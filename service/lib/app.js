@@ -1,19 +1,37 @@
 'use strict';
 // The HTTP side: POST /img, /docx, /xls and /power with a JSON body; the reply body is the
-// finished file. Refusals come back as text/plain with a short reason.
+// finished file. Refusals come back as text/plain with a short reason. This thread only
+// receives bodies and sends replies; the workers of lib/pool.js read and convert them.
 
 const http = require('http');
-const { RequestError, parseBody, imageRequest, officeRequest } = require('./requests');
-const { convert } = require('./convert');
+const { ConversionPool } = require('./pool');
 
 const MAX_BODY = 64 * 1024 * 1024;
 const PATHS = ['/img', '/docx', '/xls', '/power'];
+// After a 413 the rest of the body is still read, and dropped, so that a client that reads the
+// answer only once it has sent everything sees the refusal instead of a broken connection; past
+// this much it is cut off.
+const MAX_DRAIN = 256 * 1024 * 1024;
 
-function sendText(res, status, text, close = false) {
+// The settings a service starts with, from the environment (README, "Export").
+function settingsFrom(env) {
+  const whole = (name, fallback, least) => {
+    const text = env[name];
+    if (text === undefined || text === '') return fallback;
+    if (!/^\d{1,9}$/.test(text) || Number(text) < least) throw new Error(`${name} must be a whole number of at least ${least}`);
+    return Number(text);
+  };
+  return {
+    workers: whole('SEAL_CONVERT_WORKERS', 2, 1),
+    queue: whole('SEAL_CONVERT_QUEUE', 8, 0),
+    timeLimitMs: whole('SEAL_CONVERT_TIME_LIMIT', 30, 1) * 1000,
+    memoryMb: whole('SEAL_CONVERT_MEMORY_MB', 512, 64),
+  };
+}
+
+function sendText(res, status, text) {
   const body = Buffer.from(text + '\n', 'utf8');
-  const headers = { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': body.length };
-  if (close) headers.Connection = 'close';
-  res.writeHead(status, headers);
+  res.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': body.length });
   res.end(body);
 }
 
@@ -22,10 +40,16 @@ function sendText(res, status, text, close = false) {
 function readBody(req, res, maxBody) {
   return new Promise((resolve, reject) => {
     const refuse = () => {
-      sendText(res, 413, `body larger than ${maxBody} bytes`, true);
-      // Stop reading the rest; the connection closes once the refusal is out.
-      req.pause();
-      res.on('finish', () => req.destroy());
+      // The refusal goes out at once, but the connection is closed only once the body is in.
+      const text = Buffer.from(`body larger than ${maxBody} bytes\n`, 'utf8');
+      res.writeHead(413, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': text.length, Connection: 'close' });
+      res.write(text);
+      let drained = 0;
+      req.on('data', (chunk) => {
+        drained += chunk.length;
+        if (drained > MAX_DRAIN) req.destroy();
+      });
+      req.on('end', () => res.end());
       resolve(null);
     };
     const declared = Number(req.headers['content-length']);
@@ -45,7 +69,15 @@ function readBody(req, res, maxBody) {
       chunks.push(chunk);
     });
     req.on('end', () => {
-      if (!refused) resolve(Buffer.concat(chunks));
+      if (refused) return;
+      // A buffer of its own, handed over to a worker without a copy.
+      const body = new Uint8Array(new ArrayBuffer(size));
+      let at = 0;
+      for (const chunk of chunks) {
+        body.set(chunk, at);
+        at += chunk.length;
+      }
+      resolve(body.buffer);
     });
     // A client that goes away mid-body gets no answer.
     req.on('close', () => {
@@ -64,28 +96,34 @@ async function handle(req, res, options) {
   }
   const bytes = await readBody(req, res, options.maxBody);
   if (bytes === null) return;
-  try {
-    const body = parseBody(bytes);
-    const request = path === '/img' ? imageRequest(body) : officeRequest(path, body);
-    const file = await convert(path, request);
-    res.writeHead(200, { 'Content-Type': file.type, 'Content-Length': file.body.length });
-    res.end(file.body);
-  } catch (e) {
-    if (e instanceof RequestError) return sendText(res, e.status, e.message);
-    options.log(`${path}: ${e && e.stack ? e.stack : e}`);
-    sendText(res, 500, 'the conversion failed');
-  }
+  const job = options.pool.run(path, bytes);
+  // A client that goes away ends its conversion.
+  res.on('close', () => {
+    if (!res.writableFinished) job.cancel();
+  });
+  const reply = await job.promise;
+  if (res.destroyed) return;
+  if (reply.status !== 200) return sendText(res, reply.status, reply.reason);
+  const file = Buffer.from(reply.body.buffer, reply.body.byteOffset, reply.body.byteLength);
+  res.writeHead(200, { 'Content-Type': reply.type, 'Content-Length': file.length });
+  res.end(file);
 }
 
+// options: maxBody, log, and the pool's settings (settingsFrom); the server's close() also
+// ends its workers.
 function createServer(options = {}) {
-  const settings = { maxBody: MAX_BODY, log: (line) => console.error(line), ...options };
-  return http.createServer((req, res) => {
+  const settings = { maxBody: MAX_BODY, log: (line) => console.error(line), ...settingsFrom({}), ...options };
+  settings.pool = new ConversionPool(settings);
+  const server = http.createServer((req, res) => {
     handle(req, res, settings).catch((e) => {
       settings.log(`${req.url}: ${e && e.stack ? e.stack : e}`);
       if (!res.headersSent) sendText(res, 500, 'the conversion failed');
       else res.destroy();
     });
   });
+  server.pool = settings.pool;
+  server.on('close', () => settings.pool.close());
+  return server;
 }
 
-module.exports = { createServer, MAX_BODY, PATHS };
+module.exports = { createServer, settingsFrom, MAX_BODY, PATHS };

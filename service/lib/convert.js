@@ -1,12 +1,27 @@
 'use strict';
 // The four conversions. Each takes a checked request (lib/requests.js) and returns the finished
-// file as a Buffer; nothing is written to disk.
+// file as a Buffer; nothing is written to disk. Pictures are decoded and encoded by libvips
+// (sharp), BMP by lib/bmp.js (jimp for the kinds it leaves), as libvips does neither, and GIF
+// by lib/gif.js where the picture's colours fit its palette.
 
-const { Jimp } = require('jimp');
-const docx = require('docx');
-const ExcelJS = require('exceljs');
-const PptxGenJS = require('pptxgenjs');
-const { RequestError } = require('./requests');
+const sharp = require('sharp');
+const { RequestError, MAX_PIXELS } = require('./requests');
+const { decodeBmp, encodeBmp } = require('./bmp');
+const { exactGif } = require('./gif');
+
+// The other libraries load when first used: together they take seconds to load, which would
+// hold up every new worker's first image.
+const later = (name) => {
+  let library;
+  return () => (library ??= require(name));
+};
+const jimp = later('jimp');
+const docxLibrary = later('docx');
+const excelLibrary = later('exceljs');
+const powerPointLibrary = later('pptxgenjs');
+
+// Each conversion is made once; keeping decoded pictures round only holds memory.
+sharp.cache(false);
 
 const IMAGE_TYPES = {
   BMP: { mime: 'image/bmp', ext: 'bmp' },
@@ -22,26 +37,53 @@ const OFFICE_TYPES = {
   '/power': 'application/vnd.openxmlformats-officedocument.presentationml.presentation',
 };
 
+const isBmp = (bytes) => bytes[0] === 0x42 && bytes[1] === 0x4d;
+
+// The picture as RGBA pixels: { data, width, height }. The size it declares has been bounded
+// (lib/requests.js); libvips is held to the same bound and to an undamaged file.
 async function decode(bytes) {
   try {
-    return await Jimp.fromBuffer(bytes);
+    if (isBmp(bytes)) {
+      const picture = decodeBmp(bytes);
+      if (picture) return picture;
+      const image = await jimp().Jimp.fromBuffer(bytes);
+      return { data: image.bitmap.data, width: image.bitmap.width, height: image.bitmap.height };
+    }
+    const { data, info } = await sharp(bytes, { limitInputPixels: MAX_PIXELS, failOn: 'error' })
+      .ensureAlpha()
+      .raw()
+      .toBuffer({ resolveWithObject: true });
+    return { data, width: info.width, height: info.height };
   } catch (e) {
     throw new RequestError('"img" cannot be decoded');
   }
 }
 
-// The picture in the format "imgStyle" names, at imgw x imgh pixels. PNG and GIF keep the
-// transparency the program made; BMP, JPEG and TIFF get what the program sent (opaque).
+const pixels = ({ data, width, height }) => sharp(data, { raw: { width, height, channels: 4 } });
+
+// GIF keeps one colour for "transparent": pixels the program made see-through stay so, the ink
+// keeps its colour. A seal's few colours make the palette as they are (lib/gif.js); a picture
+// of more colours gets libvips' quickest palette search (effort 1), without dithering.
+const ENCODERS = {
+  BMP: async (picture) => encodeBmp(picture),
+  JPEG: (picture) => pixels(picture).removeAlpha().jpeg({ quality: 90 }).toBuffer(),
+  TIFF: (picture) => pixels(picture).removeAlpha().tiff({ compression: 'lzw' }).toBuffer(),
+  GIF: async (picture) => exactGif(picture) || pixels(picture).gif({ effort: 1, dither: 0 }).toBuffer(),
+  PNG: (picture) => pixels(picture).png().toBuffer(),
+};
+
+// The picture in the format "imgStyle" names, at its own size, which is imgw x imgh (checked).
+// PNG and GIF keep the transparency the program made; BMP, JPEG and TIFF get what the program
+// sent (opaque).
 async function toImage({ bytes, width, height, style }) {
-  const image = await decode(bytes);
-  if (image.bitmap.width !== width || image.bitmap.height !== height) image.resize({ w: width, h: height });
+  const picture = await decode(bytes);
+  if (picture.width !== width || picture.height !== height) throw new RequestError('"img" is not the size asked for');
   const type = IMAGE_TYPES[style];
-  return { body: await image.getBuffer(type.mime), type: type.mime };
+  return { body: await ENCODERS[style](picture), type: type.mime };
 }
 
 async function asPng(bytes) {
-  const image = await decode(bytes);
-  return image.getBuffer('image/png');
+  return ENCODERS.PNG(await decode(bytes));
 }
 
 // EMU to the 96-dpi pixels that docx and exceljs take for a picture's size (both multiply by 9525).
@@ -49,6 +91,7 @@ const emuToPixels = (emu) => emu / 9525;
 
 // Word: one paragraph holding the picture at imgw x imgh centimetres.
 async function toWord(request) {
+  const docx = docxLibrary();
   const png = await asPng(request.bytes);
   const document = new docx.Document({
     sections: [
@@ -73,6 +116,7 @@ async function toWord(request) {
 
 // Excel: one sheet with the picture at imgw x imgh pixels (96 dpi), its top left corner in A1.
 async function toExcel(request) {
+  const ExcelJS = excelLibrary();
   const png = await asPng(request.bytes);
   const workbook = new ExcelJS.Workbook();
   const sheet = workbook.addWorksheet('Sheet1');
@@ -88,6 +132,7 @@ async function toExcel(request) {
 // PowerPoint: one slide with the picture at imgw x imgh inches in its middle. The slide is the
 // usual 10 x 5.625 inches, grown where the picture is larger.
 async function toPowerPoint(request) {
+  const PptxGenJS = powerPointLibrary();
   const png = await asPng(request.bytes);
   const w = request.emuWidth / 914400;
   const h = request.emuHeight / 914400;

@@ -10,13 +10,20 @@ class RequestError extends Error {
 }
 
 // Decimal text as the program writes it ("600", "2.54", "37.7953", "1e+06"); no hex, no words.
-const DECIMAL = /^\+?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
+// Each part of the pattern can match in one way only, so a test takes time linear in the text,
+// and the text is cut off at a length no size the program writes comes near.
+const DECIMAL = /^\+?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?$/;
+const MAX_DECIMAL_LENGTH = 32;
 // Standard Base64 with its closing "=" kept and no line breaks.
 const BASE64 = /^[A-Za-z0-9+/]*={0,2}$/;
 
-// A picture of this many pixels already takes 400 MiB as RGBA while it is converted.
-const MAX_PIXELS = 100 * 1000 * 1000;
+// The largest picture converted: three 42 mm seals a page's width apart at 2000 dpi, the
+// program's highest resolution, are about 15900 x 3400 pixels, four in a square 7100 x 7100.
+// 64 megapixels take 256 MiB as RGBA, which bounds what a worker holds while it converts.
+const MAX_PIXELS = 64 * 1000 * 1000;
 const MAX_SIDE = 20000;
+// JSON nesting in a body: the requests are one object of strings.
+const MAX_DEPTH = 2;
 // Office pictures are placed by their size in EMU, which readers keep in 32 bits.
 const MAX_EMU = 2147483647;
 
@@ -29,7 +36,29 @@ const EMU_PER_UNIT = {
   '/power': 914400, // inches
 };
 
+// Whether the JSON text opens more than MAX_DEPTH arrays or objects at once, found in one pass
+// over the bytes, before the parser builds anything for "[[[[..." of any length.
+function nestsTooDeeply(buffer) {
+  let depth = 0;
+  let inString = false;
+  for (let i = 0; i < buffer.length; ++i) {
+    const c = buffer[i];
+    if (inString) {
+      if (c === 0x5c) ++i; // backslash: skip the escaped character
+      else if (c === 0x22) inString = false;
+    } else if (c === 0x22) {
+      inString = true;
+    } else if (c === 0x7b || c === 0x5b) {
+      if (++depth > MAX_DEPTH) return true;
+    } else if (c === 0x7d || c === 0x5d) {
+      --depth;
+    }
+  }
+  return false;
+}
+
 function parseBody(buffer) {
+  if (nestsTooDeeply(buffer)) throw new RequestError('body is not JSON of the expected shape (nested too deeply)');
   let value;
   try {
     value = JSON.parse(buffer.toString('utf8'));
@@ -50,7 +79,7 @@ function textField(body, key) {
 
 function sizeField(body, key) {
   const text = textField(body, key);
-  const value = DECIMAL.test(text) ? Number(text) : NaN;
+  const value = text.length <= MAX_DECIMAL_LENGTH && DECIMAL.test(text) ? Number(text) : NaN;
   if (!Number.isFinite(value) || value <= 0)
     throw new RequestError(`"${key}" is not a finite positive number`);
   return value;
@@ -69,25 +98,40 @@ function declaredSize(bytes) {
   const png = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
   if (bytes.length >= 24 && bytes.subarray(0, 8).equals(png))
     return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
-  if (bytes.length >= 26 && bytes[0] === 0x42 && bytes[1] === 0x4d)
-    return { width: Math.abs(bytes.readInt32LE(18)), height: Math.abs(bytes.readInt32LE(22)) };
+  if (bytes.length >= 34 && bytes[0] === 0x42 && bytes[1] === 0x4d && bytes.readUInt32LE(14) >= 40) {
+    const width = Math.abs(bytes.readInt32LE(18));
+    const height = Math.abs(bytes.readInt32LE(22));
+    // Uncompressed rows (BI_RGB, BI_BITFIELDS) must all be there: the reader fills in whatever
+    // a short file lacks, so a few bytes could otherwise stand for a huge picture.
+    const bits = bytes.readUInt16LE(28);
+    const compression = bytes.readUInt32LE(30);
+    const rowBytes = Math.ceil((width * bits) / 32) * 4;
+    const uncompressed = compression === 0 || compression === 3;
+    if (!uncompressed || bytes.length < bytes.readUInt32LE(10) + rowBytes * height)
+      throw new RequestError('"img" is a BMP file that is compressed or cut short');
+    return { width, height };
+  }
   return null;
 }
 
+// A picture over the bound is refused as content too large (413), which the program answers
+// by asking for a lower resolution.
 function checkPixels(width, height, what) {
   if (width > MAX_SIDE || height > MAX_SIDE || width * height > MAX_PIXELS)
-    throw new RequestError(`${what} is too large (at most ${MAX_SIDE} pixels a side, ${MAX_PIXELS} in all)`);
+    throw new RequestError(`${what} is too large (at most ${MAX_SIDE} pixels a side, ${MAX_PIXELS} in all)`, 413);
 }
 
 function checkedPicture(body) {
   const bytes = pictureField(body);
   const size = declaredSize(bytes);
   if (!size) throw new RequestError('"img" is not a PNG or BMP picture');
+  if (size.width === 0 || size.height === 0) throw new RequestError('"img" declares no pixels');
   checkPixels(size.width, size.height, '"img"');
-  return bytes;
+  return { bytes, ...size };
 }
 
-// { bytes, width, height, style } for "/img": the size in whole pixels.
+// { bytes, width, height, style } for "/img": the size in whole pixels. The program renders the
+// picture at the size it asks for, so nothing is ever scaled: a picture of another size is refused.
 function imageRequest(body) {
   const width = sizeField(body, 'imgw');
   const height = sizeField(body, 'imgh');
@@ -97,7 +141,10 @@ function imageRequest(body) {
   const style = textField(body, 'imgStyle');
   if (!IMAGE_STYLES.includes(style))
     throw new RequestError(`"imgStyle" must be one of ${IMAGE_STYLES.join(', ')}`);
-  return { bytes: checkedPicture(body), width, height, style };
+  const picture = checkedPicture(body);
+  if (picture.width !== width || picture.height !== height)
+    throw new RequestError(`"img" is ${picture.width} x ${picture.height} pixels, not the ${width} x ${height} asked for`);
+  return { bytes: picture.bytes, width, height, style };
 }
 
 // { bytes, width, height, emuWidth, emuHeight } for the Office paths: the size in the target's unit.
@@ -108,7 +155,7 @@ function officeRequest(path, body) {
   const emuHeight = Math.round(height * EMU_PER_UNIT[path]);
   if (emuWidth < 1 || emuHeight < 1) throw new RequestError('the picture size rounds to nothing');
   if (emuWidth > MAX_EMU || emuHeight > MAX_EMU) throw new RequestError('the picture size is too large');
-  return { bytes: checkedPicture(body), width, height, emuWidth, emuHeight };
+  return { bytes: checkedPicture(body).bytes, width, height, emuWidth, emuHeight };
 }
 
 module.exports = {

@@ -9,35 +9,39 @@ const { startServer, postJson, sealPicture } = require('./helpers');
 
 let service;
 let png;
-let bmp;
 before(async () => {
   service = await startServer();
   png = (await sealPicture(40, 30)).toString('base64');
-  bmp = (await sealPicture(40, 30, 'image/bmp')).toString('base64');
 });
 after(() => service.close());
 
 const IMAGES = [
-  // imgStyle, sent picture, the reply's leading bytes, whether transparency survives
-  ['BMP', () => bmp, Buffer.from('BM'), false],
-  ['JPEG', () => bmp, Buffer.from([0xff, 0xd8, 0xff]), false],
-  ['TIFF', () => bmp, Buffer.from('MM\x00\x2a', 'latin1'), false],
-  ['GIF', () => png, Buffer.from('GIF8'), true],
-  ['PNG', () => png, Buffer.from([0x89, 0x50, 0x4e, 0x47]), true],
+  // imgStyle, the format the program sends it in, the reply's leading bytes, whether
+  // transparency survives
+  ['BMP', 'image/bmp', [Buffer.from('BM')], false],
+  ['JPEG', 'image/bmp', [Buffer.from([0xff, 0xd8, 0xff])], false],
+  ['TIFF', 'image/bmp', [Buffer.from('II\x2a\x00', 'latin1'), Buffer.from('MM\x00\x2a', 'latin1')], false],
+  ['GIF', 'image/png', [Buffer.from('GIF8')], true],
+  ['PNG', 'image/png', [Buffer.from([0x89, 0x50, 0x4e, 0x47])], true],
 ];
 
-for (const [style, picture, magic, transparent] of IMAGES) {
-  test(`/img makes ${style} at the size asked for`, async () => {
-    for (const [w, h] of [[40, 30], [80, 45]]) {
-      const reply = await postJson(service.port, '/img', { img: picture(), imgStyle: style, imgh: String(h), imgw: String(w) });
+for (const [style, sent, magics, transparent] of IMAGES) {
+  test(`/img makes ${style} at the picture's size`, async () => {
+    for (const [w, h] of [[40, 30], [81, 45]]) {
+      const picture = (await sealPicture(w, h, sent)).toString('base64');
+      const reply = await postJson(service.port, '/img', { img: picture, imgStyle: style, imgh: String(h), imgw: String(w) });
       assert.equal(reply.status, 200, reply.body.toString());
-      assert.deepEqual(reply.body.subarray(0, magic.length), magic);
+      assert.ok(magics.some((m) => reply.body.subarray(0, m.length).equals(m)), `${style} starts ${reply.body.subarray(0, 4).toString('hex')}`);
       const image = await Jimp.fromBuffer(reply.body);
       assert.deepEqual([image.bitmap.width, image.bitmap.height], [w, h]);
       // JPEG is lossy: red within a few levels.
-      const right = image.getPixelColor(w - 2, h / 2);
-      assert.ok(right >>> 24 >= 0xf0 && ((right >>> 16) & 0xff) <= 0x10 && (right & 0xff) === 0xff, 'the right half stays red');
-      if (transparent) assert.equal(image.getPixelColor(1, 1) & 0xff, 0, 'the white half stays transparent');
+      for (const x of [Math.ceil(w / 2) + 1, w - 2]) {
+        const ink = image.getPixelColor(x, Math.floor(h / 2));
+        assert.ok(ink >>> 24 >= 0xf0 && ((ink >>> 16) & 0xff) <= 0x10 && (ink & 0xff) === 0xff, `${x}: the right half stays red`);
+      }
+      const paper = image.getPixelColor(1, 1);
+      if (transparent) assert.equal(paper & 0xff, 0, 'the white half stays transparent');
+      else assert.ok(paper >>> 8 >= 0xf0f0f0 && (paper & 0xff) === 0xff, 'the white half stays opaque white');
     }
   });
 }
@@ -84,4 +88,61 @@ test('/power grows the slide for a picture larger than it', async () => {
   const reply = await postJson(service.port, '/power', { img: png, imgh: '8', imgw: '12' });
   const xml = await unzip(reply.body, 'ppt/presentation.xml');
   assert.match(xml, /<p:sldSz cx="10972800" cy="7315200"/);
+});
+
+test('BMP files of 24 and 32 bits, either way up, are read as their pixels', async () => {
+  const { decodeBmp, encodeBmp } = require('../lib/bmp');
+  // 3 x 2 pixels, each its own colour; the top row's alpha 0x80.
+  const rgba = Buffer.from([
+    0x10, 0x20, 0x30, 0x80, 0x40, 0x50, 0x60, 0x80, 0x70, 0x80, 0x90, 0x80,
+    0xa0, 0xb0, 0xc0, 0xff, 0xd0, 0xe0, 0xf0, 0xff, 0x01, 0x02, 0x03, 0xff,
+  ]);
+  const opaque = Buffer.from(rgba);
+  for (let i = 3; i < opaque.length; i += 4) opaque[i] = 0xff;
+  const written = encodeBmp({ data: rgba, width: 3, height: 2 });
+  assert.deepEqual(decodeBmp(written), { data: opaque, width: 3, height: 2 });
+  // What jimp writes and reads back, for the rows' padding and order.
+  const viaJimp = await Jimp.fromBuffer(written);
+  assert.deepEqual(viaJimp.bitmap.data, opaque);
+
+  // A 32-bit top-down file with BGRA masks, as Qt writes a picture with alpha.
+  const header = Buffer.alloc(14 + 108);
+  header.write('BM', 0, 'latin1');
+  header.writeUInt32LE(header.length, 10);
+  header.writeUInt32LE(108, 14);
+  header.writeInt32LE(3, 18);
+  header.writeInt32LE(-2, 22);
+  header.writeUInt16LE(1, 26);
+  header.writeUInt16LE(32, 28);
+  header.writeUInt32LE(3, 30);
+  [0xff0000, 0xff00, 0xff, 0xff000000].forEach((mask, i) => header.writeUInt32LE(mask, 54 + 4 * i));
+  const rows = Buffer.alloc(24);
+  for (let i = 0; i < 6; ++i) rows.set([rgba[4 * i + 2], rgba[4 * i + 1], rgba[4 * i], rgba[4 * i + 3]], 4 * i);
+  assert.deepEqual(decodeBmp(Buffer.concat([header, rows])), { data: rgba, width: 3, height: 2 });
+  // A palette file is left to the general reader.
+  const palette = Buffer.from(written);
+  palette.writeUInt16LE(8, 28);
+  assert.equal(decodeBmp(palette), null);
+});
+
+test('a GIF of more colours than a palette holds keeps its transparency and its colours near', async () => {
+  // 40 x 30: the left half see-through, the right 600 colours, each its own.
+  const image = new Jimp({ width: 40, height: 30, color: 0x00000000 });
+  for (let i = 0; i < 600; ++i) {
+    const x = 20 + (i % 20);
+    const y = Math.floor(i / 20);
+    image.setPixelColor((((0x80 + (i % 128)) << 24) | ((i % 200) << 16) | 0xff) >>> 0, x, y);
+  }
+  const reply = await postJson(service.port, '/img', { img: (await image.getBuffer('image/png')).toString('base64'), imgStyle: 'GIF', imgh: '30', imgw: '40' });
+  assert.equal(reply.status, 200, reply.body.toString());
+  const gif = await Jimp.fromBuffer(reply.body);
+  for (let i = 0; i < 600; i += 37) {
+    const x = 20 + (i % 20);
+    const y = Math.floor(i / 20);
+    const sent = image.getPixelColor(x, y);
+    const got = gif.getPixelColor(x, y);
+    for (const shift of [24, 16]) assert.ok(Math.abs(((sent >>> shift) & 0xff) - ((got >>> shift) & 0xff)) <= 12, `${x},${y}: ${sent.toString(16)} ~ ${got.toString(16)}`);
+    assert.equal(got & 0xff, 0xff);
+  }
+  assert.equal(gif.getPixelColor(3, 3) & 0xff, 0);
 });

@@ -8,7 +8,12 @@ const { createServer } = require('../lib/app');
 async function startServer(options) {
   const server = createServer({ log: () => {}, ...options });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, port: server.address().port, close: () => new Promise((r) => server.close(r)) };
+  const close = () =>
+    new Promise((r) => {
+      server.close(r);
+      server.closeAllConnections();
+    });
+  return { server, port: server.address().port, close };
 }
 
 // POST (or another method) with a raw body; resolves to { status, type, body } and never

@@ -53,14 +53,14 @@ test('sizes must be finite positive decimal text', async () => {
 });
 
 test('huge sizes are refused before anything is made', async () => {
-  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '100000', imgw: '8' }, 400, /too large/);
-  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '15000', imgw: '15000' }, 400, /too large/);
+  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '100000', imgw: '8' }, 413, /too large/);
+  await refused('/img', { img: png, imgStyle: 'PNG', imgh: '9000', imgw: '9000' }, 413, /too large/);
   await refused('/docx', { img: png, imgh: '1', imgw: '1e7' }, 400, /too large/);
   await refused('/power', { img: png, imgh: '1e300', imgw: '1' }, 400, /too large/);
   // A picture file that claims a huge size inside a few bytes.
   const claim = Buffer.from(png, 'base64');
   claim.writeUInt32BE(50000, 16);
-  await refused('/xls', { img: claim.toString('base64'), imgh: '6', imgw: '8' }, 400, /"img" is too large/);
+  await refused('/xls', { img: claim.toString('base64'), imgh: '6', imgw: '8' }, 413, /"img" is too large/);
 });
 
 test('the picture must be Base64 of a PNG or BMP file that decodes', async () => {
@@ -78,7 +78,7 @@ test('an unknown format name or path, or another method, is refused', async () =
   assert.equal(get.status, 405);
 });
 
-test('a body over 64 MiB is refused from its declared length, without reading it', async () => {
+test('a body over 64 MiB is refused from its declared length, before it is read', async () => {
   const reply = await new Promise((resolve, reject) => {
     const req = require('http').request(
       { host: '127.0.0.1', port: service.port, path: '/img', method: 'POST', headers: { 'Content-Length': MAX_BODY + 1 } },
@@ -108,6 +108,30 @@ test('a streamed body that grows past the limit is refused when it does', async 
       for (let i = 0; i < 8; ++i) req.write(Buffer.alloc(512, 0x20));
     });
     assert.equal(reply, 413);
+  } finally {
+    await small.close();
+  }
+});
+
+test('a client still sending when its body is refused gets the refusal, not a broken connection', async () => {
+  const small = await startServer({ maxBody: 1024 });
+  try {
+    // A raw connection, as a client that reads the answer only after it has sent everything.
+    const body = Buffer.alloc(16 * 1024 * 1024, 0x20);
+    const answer = await new Promise((resolve) => {
+      const socket = require('net').connect(small.port, '127.0.0.1');
+      let text = '';
+      let failure = null;
+      socket.on('data', (d) => (text += d));
+      socket.on('error', (e) => (failure = e.code));
+      socket.on('close', () => resolve({ text, failure }));
+      socket.write(`POST /img HTTP/1.1\r\nHost: x\r\nContent-Length: ${body.length}\r\nConnection: close\r\n\r\n`);
+      socket.end(body);
+    });
+    assert.equal(answer.failure, null);
+    assert.match(answer.text, /^HTTP\/1.1 413 /);
+    assert.match(answer.text, /body larger than 1024 bytes/);
+    assert.equal((await postJson(small.port, '/img', { img: png, imgStyle: 'PNG', imgh: '6', imgw: '8' })).status, 200);
   } finally {
     await small.close();
   }

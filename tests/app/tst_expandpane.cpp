@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <QMenuBar>
@@ -105,7 +106,10 @@ void TestExpandPane::toolbarCanMoveAndFloat()
     QVERIFY(pane.isMovable());
     pane.setOrientation(Qt::Vertical);
     pane.adjustSize();
-    QVERIFY(pane.grab().save(QStringLiteral("/tmp/expandpane.png")));
+    // The grab must make a picture that can be written, in a folder of this test's own.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(pane.grab().save(dir.filePath(QStringLiteral("expandpane.png"))));
 }
 
 // In the program: the table button gives the active document a table to place, in the colour

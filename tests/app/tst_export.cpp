@@ -383,6 +383,10 @@ private slots:
             << false << false << mib256 << "the conversion failed";
         QTest::newRow("HTTP 400") << 400 << QByteArray("text/plain") << QByteArray("\"imgw\" is missing") << qint64(-1)
                                   << false << false << mib256 << "\"imgw\" is missing";
+        QTest::newRow("HTTP 413: lower the resolution")
+            << 413 << QByteArray("text/plain; charset=utf-8")
+            << QByteArray("the requested image is too large\n") << qint64(-1) << false << false << mib256
+            << "图像太大，请降低图像精度后再试。";
         QTest::newRow("empty body") << 200 << QByteArray("image/png") << QByteArray() << qint64(-1) << false << false
                                     << mib256 << "转换服务返回了空文件。";
         QTest::newRow("declared over 256 MiB") << 200 << QByteArray("image/png") << QByteArray("start")
@@ -424,6 +428,58 @@ private slots:
         QVERIFY2(f.dialogs.messages[0].text.contains(reason), qPrintable(f.dialogs.messages[0].text));
         QVERIFY(f.dialogs.fileCaptions.isEmpty());  // never offered for saving
         QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("never.png"))));
+    }
+
+    // A body larger than the service takes is not sent: the user is told to lower the
+    // resolution, and the same export within the limit goes out.
+    void requestTooLarge()
+    {
+        Fixture f;
+        addSelectedRing(f.doc, 24.4, 11.7);
+        f.exporter.setRequestLimit(4096);
+        f.acceptImage(0, 600);  // BMP: 600 x 300 pixels, over half a megabyte
+        f.exportImage();
+        f.acceptOffice(600);
+        f.sendTo(SealExport::Excel);
+        QTest::qWait(50);
+        QVERIFY(f.server.requests.isEmpty());
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        for (const ScriptedDialogs::Message& m : f.dialogs.messages) {
+            QCOMPARE(m.title, QStringLiteral("出错"));
+            QVERIFY2(m.text.startsWith(QStringLiteral("图像太大，请降低图像精度后再试。")) &&
+                         m.text.contains(QStringLiteral("MiB")),
+                     qPrintable(m.text));
+        }
+        QVERIFY(f.dialogs.fileCaptions.isEmpty());
+        f.exporter.setRequestLimit(qint64(64) * 1024 * 1024);
+        f.dialogs.saveFiles << f.dir.filePath(QStringLiteral("seal"));
+        f.acceptImage(0, 600);
+        f.exportImage();
+        QVERIFY(f.waitHandled(1));
+        QCOMPARE(f.server.requests.size(), 1);
+    }
+
+    // The service refuses a body while it is still coming in, and reads the rest: the user sees
+    // its reason, not a broken connection.
+    void refusalWhileSending()
+    {
+        Fixture f;
+        addSelectedRing(f.doc, 100, 100);
+        FakeConvertServer::Reply refusal;
+        refusal.status = 413;
+        refusal.contentType = "text/plain; charset=utf-8";
+        refusal.body = "body larger than 1024 bytes\n";
+        refusal.early = true;
+        f.server.replies << refusal;
+        f.acceptImage(0, 600);  // BMP: about 22 MB of Base64
+        f.exportImage();
+        QVERIFY(f.waitHandled(1));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const QString text = f.dialogs.messages[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("图像太大，请降低图像精度后再试。")) &&
+                     text.contains(QStringLiteral("body larger than 1024 bytes")),
+                 qPrintable(text));
+        QVERIFY(f.dialogs.fileCaptions.isEmpty());
     }
 
     void refusedConnection()

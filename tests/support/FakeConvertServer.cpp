@@ -40,12 +40,21 @@ void FakeConvertServer::onData(QTcpSocket* socket)
         if (colon > 0)
             request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
     }
+    if (!m_answeredEarly.contains(socket) && !replies.isEmpty() && replies.head().early) {
+        m_answeredEarly.append(socket);
+        answer(socket, replies.dequeue(), false);
+    }
     const qint64 length = request.headers.value("content-length", "0").toLongLong();
     if (data.size() - end - 4 < length)
         return;
     request.body = data.mid(end + 4, length);
     m_pending.remove(socket);
     requests.append(request);
+    if (m_answeredEarly.removeOne(socket)) {
+        socket->disconnectFromHost();
+        emit requestReceived();
+        return;
+    }
     const Reply reply = replies.isEmpty() ? Reply() : replies.dequeue();
     if (reply.held)
         m_held.append({socket, reply});
@@ -63,7 +72,7 @@ bool FakeConvertServer::releaseNewestHeld()
     return true;
 }
 
-void FakeConvertServer::answer(QTcpSocket* socket, const Reply& reply)
+void FakeConvertServer::answer(QTcpSocket* socket, const Reply& reply, bool close)
 {
     const qint64 length = reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
@@ -73,6 +82,6 @@ void FakeConvertServer::answer(QTcpSocket* socket, const Reply& reply)
     head += "Connection: close\r\n\r\n";
     socket->write(head + reply.body);
     socket->flush();
-    if (reply.declaredLength < 0)
+    if (close && reply.declaredLength < 0)
         socket->disconnectFromHost();
 }

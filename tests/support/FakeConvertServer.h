@@ -36,6 +36,9 @@ public:
         bool noLength = false;
         // Keeps the connection open and never answers.
         bool silent = false;
+        // Answers as soon as the request's headers are in, as a server refusing a body too large
+        // does, then reads the body to its end and closes.
+        bool early = false;
         // Holds the answer back until release() is called.
         bool held = false;
     };
@@ -56,9 +59,10 @@ signals:
 private:
     void onConnection();
     void onData(QTcpSocket* socket);
-    void answer(QTcpSocket* socket, const Reply& reply);
+    void answer(QTcpSocket* socket, const Reply& reply, bool close = true);
 
     QTcpServer m_server;
     QMap<QTcpSocket*, QByteArray> m_pending;
+    QList<QTcpSocket*> m_answeredEarly;
     QList<QPair<QTcpSocket*, Reply>> m_held;
 };

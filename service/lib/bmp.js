@@ -1,0 +1,70 @@
+'use strict';
+// BMP as the program writes it and as the service returns it, which libvips does not read or
+// write: uncompressed rows of 24 or 32 bits, bottom-up or top-down. Other BMP files (palettes,
+// 16 bits) return null from decodeBmp and are left to a general reader.
+
+// { data, width, height } with RGBA data, or null for a BMP this reader leaves alone. The
+// caller has checked that the file holds every row it declares (lib/requests.js).
+function decodeBmp(bytes) {
+  const offset = bytes.readUInt32LE(10);
+  const headerSize = bytes.readUInt32LE(14);
+  const width = bytes.readInt32LE(18);
+  const declaredHeight = bytes.readInt32LE(22);
+  const bits = bytes.readUInt16LE(28);
+  const compression = bytes.readUInt32LE(30);
+  if (width <= 0 || declaredHeight === 0 || (bits !== 24 && bits !== 32)) return null;
+  // Qt writes 32-bit files with BI_BITFIELDS masks for BGRA order; any other order is left alone.
+  let alpha = false;
+  if (compression === 3) {
+    if (bits !== 32 || headerSize < 52) return null;
+    const masks = [0, 1, 2].map((i) => bytes.readUInt32LE(54 + 4 * i));
+    if (masks[0] !== 0xff0000 || masks[1] !== 0xff00 || masks[2] !== 0xff) return null;
+    alpha = headerSize >= 56 && bytes.readUInt32LE(66) === 0xff000000;
+  } else if (compression !== 0) {
+    return null;
+  }
+  const height = Math.abs(declaredHeight);
+  const step = bits / 8;
+  const rowBytes = Math.ceil((width * bits) / 32) * 4;
+  const data = Buffer.allocUnsafe(width * height * 4);
+  for (let y = 0; y < height; ++y) {
+    const row = offset + rowBytes * (declaredHeight > 0 ? height - 1 - y : y);
+    let at = y * width * 4;
+    for (let x = 0, from = row; x < width; ++x, from += step, at += 4) {
+      data[at] = bytes[from + 2];
+      data[at + 1] = bytes[from + 1];
+      data[at + 2] = bytes[from];
+      data[at + 3] = alpha ? bytes[from + 3] : 255;
+    }
+  }
+  return { data, width, height };
+}
+
+// A 24-bit bottom-up BMP of RGBA pixels, alpha dropped (the format is opaque).
+function encodeBmp({ data, width, height }) {
+  const rowBytes = Math.ceil((width * 3) / 4) * 4;
+  const size = 54 + rowBytes * height;
+  const out = Buffer.alloc(size);
+  out.write('BM', 0, 'latin1');
+  out.writeUInt32LE(size, 2);
+  out.writeUInt32LE(54, 10);
+  out.writeUInt32LE(40, 14);
+  out.writeInt32LE(width, 18);
+  out.writeInt32LE(height, 22);
+  out.writeUInt16LE(1, 26);
+  out.writeUInt16LE(24, 28);
+  out.writeUInt32LE(rowBytes * height, 34);
+  out.writeInt32LE(3780, 38); // 96 dpi, in pixels per metre
+  out.writeInt32LE(3780, 42);
+  for (let y = 0; y < height; ++y) {
+    let to = 54 + rowBytes * (height - 1 - y);
+    for (let x = 0, from = y * width * 4; x < width; ++x, from += 4, to += 3) {
+      out[to] = data[from + 2];
+      out[to + 1] = data[from + 1];
+      out[to + 2] = data[from];
+    }
+  }
+  return out;
+}
+
+module.exports = { decodeBmp, encodeBmp };
