@@ -168,8 +168,6 @@ CMyMdiSubWindow::~CMyMdiSubWindow()
     disconnect(this, nullptr, this, nullptr);
     if (view)
         disconnect(view, nullptr, this, nullptr);
-    // The base class still reports its last state change while it is destroyed.
-    disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr);
     delete pageWidget;
     pageWidget = nullptr;
     view = nullptr;
