@@ -6,10 +6,10 @@
 #include <QString>
 #include <QToolBar>
 
-class FontFamilyBox;
 class MyColorBtn;
 class QCheckBox;
 class QComboBox;
+class QFontComboBox;
 class QMdiSubWindow;
 
 // The font, zoom and colour toolbar (second toolbar row). It shows the active document's
@@ -35,7 +35,7 @@ public:
     // Whether the family is one of them (exact, case-sensitive), as the toolbar read them.
     bool containsChinese(const QString& family) const;
 
-    FontFamilyBox* fontBox() const { return fontCombo; }
+    QFontComboBox* fontBox() const { return fontCombo; }
     QCheckBox* chineseOnlyBox() const { return chineseCheck; }
     QComboBox* zoomBox() const { return scaleBox; }
     MyColorBtn* colorButton() const { return colorBtn; }
@@ -54,7 +54,7 @@ public slots:
 
 private:
     // The widgets belong to the toolbar.
-    FontFamilyBox* fontCombo = nullptr;
+    QFontComboBox* fontCombo = nullptr;
     QCheckBox* chineseCheck = nullptr;
     QComboBox* scaleBox = nullptr;
     MyColorBtn* colorBtn = nullptr;

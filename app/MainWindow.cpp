@@ -15,7 +15,6 @@
 
 #include "app/MenuEnabling.h"
 #include "app/QCustomStatusBar.h"
-#include "app/SealPictureFile.h"
 #include "model/SealDialogs.h"
 #include "app/Ui_MainWindow.h"
 #include "document/CMyMdiSubWindow.h"
@@ -25,6 +24,7 @@
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
 #include "model/SealItemList.h"
+#include "model/SealPictureFile.h"
 #include "model/SealPlatform.h"
 #include "properties/CSealPropertyDlg.h"
 
