@@ -8,6 +8,7 @@
 
 #include "app/MyColorBtn.h"
 #include "document/CMyMdiSubWindow.h"
+#include "model/SealPlatform.h"
 
 CToolBar2::CToolBar2() : QToolBar(nullptr)
 {
@@ -61,6 +62,13 @@ void CToolBar2::OnSubWindowActivated(QMdiSubWindow* window)
     const QString text = QString::number(int(doc->getViewScale() * 100 + 0.5)) + QStringLiteral("%");
     if (text != scaleBox->currentText())
         scaleBox->setCurrentText(text);
+}
+
+void CToolBar2::showFamily(const QString& storedFamily)
+{
+    const int index = fontCombo->findText(sealDrawnFamily(storedFamily));
+    if (index != fontCombo->currentIndex())
+        fontCombo->setCurrentIndex(index);
 }
 
 QColor CToolBar2::getColor() const

@@ -23,6 +23,11 @@ public:
     // Shows the document's zoom factor in the zoom box; disables the box without a document.
     void OnSubWindowActivated(QMdiSubWindow* window);
 
+    // Shows the face a text stored with that font name is drawn in (the substitute of a Windows
+    // name such as "宋体"), or no family when the box does not list that face. Reports no choice:
+    // the selection keeps its stored name.
+    void showFamily(const QString& storedFamily);
+
     QColor getColor() const;
     void setColor(QColor c);
     bool isFontOnlyChinese() const;

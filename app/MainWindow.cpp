@@ -542,6 +542,15 @@ void MainWindow::refreshMenuStatus(CMyMdiSubWindow* window)
         if (c.isValid())
             m_toolBar2.setColor(c);
     }
+    showSelectionFont(window);
+}
+
+void MainWindow::showSelectionFont(CMyMdiSubWindow* window)
+{
+    QGraphicsItem* single = window ? window->getCurSelectSingleSeal() : nullptr;
+    CWenZi text = CWenZi::standard();
+    if (single && single->type() == kSealItemType && static_cast<CSealBase*>(single)->GetDiYiWenZi(text))
+        m_toolBar2.showFamily(text.font);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
@@ -1119,6 +1128,8 @@ void MainWindow::OnChangeScaleValue(float fScale)
 void MainWindow::OnOnlyListChinese(bool bChinese)
 {
     m_actOnlyChineseFont.setChecked(bChinese);
+    // The list changed under the selection's family.
+    showSelectionFont(getActiveMdiSubWin());
 }
 
 void MainWindow::OnJiHeBarStatusChange()
