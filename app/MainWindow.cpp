@@ -629,7 +629,12 @@ bool MainWindow::closeAllDocuments()
         windows << sub;
     for (const QPointer<QMdiSubWindow>& sub : std::as_const(windows)) {
         // A hidden one was closed already and waits for its deletion.
-        if (sub && !sub->isHidden() && !sub->close())
+        if (!sub || sub->isHidden())
+            continue;
+        // The page a question asks about is the one in front, so the answer goes to the page
+        // the user sees.
+        m_mdiArea.setActiveSubWindow(sub);
+        if (!sub->close())
             return false;
     }
     return true;
