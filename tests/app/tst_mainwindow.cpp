@@ -803,8 +803,8 @@ private slots:
         }
     }
 
-    // Quitting or closing all asks about each unsaved page with that page in front, so the
-    // answer goes to the page the user sees: 否 to the first question discards the first page
+    // Quitting or closing all asks about each unsaved page with that page in front, maximised
+    // as the pages were, so the answer goes to the page the user sees: 否 to the first question discards the first page
     // only, although the second was in front when the command came.
     void eachCloseQuestionShowsItsPage_data()
     {
@@ -834,8 +834,9 @@ private slots:
         QStringList askedOver, inFront;
         dialogs.onQuestion = [&](QWidget* parent) {
             askedOver << (parent ? parent->windowTitle() : QString());
+            // Shown maximised as the pages opened, so it covers the other.
             CMyMdiSubWindow* active = w.getActiveMdiSubWin();
-            inFront << (active && active->isVisible() ? active->windowTitle() : QString());
+            inFront << (active && active->isVisible() && active->isMaximized() ? active->windowTitle() : QString());
         };
         trigger(w, command);
         flushDeletes();
