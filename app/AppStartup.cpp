@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/SealStyle.h"
 #include "model/SealPlatform.h"
 
 QString findSealTranslation(const QStringList& uiLanguages)
@@ -71,7 +70,6 @@ QTranslator* installQtTranslation(QCoreApplication& app, const QLocale& locale)
 
 SealTranslators setUpSealApplication(QApplication& app, const QLocale& locale)
 {
-    QApplication::setStyle(new SealStyle);
     useChineseInterfaceFont();
     installSealFontSubstitutions();
     SealTranslators installed;

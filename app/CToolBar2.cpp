@@ -2,19 +2,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QMdiSubWindow>
 
-#include "app/FontFamilyBox.h"
 #include "app/MyColorBtn.h"
 #include "document/CMyMdiSubWindow.h"
+#include "model/SealPlatform.h"
 
 CToolBar2::CToolBar2() : QToolBar(nullptr)
 {
     setObjectName(QStringLiteral("CToolBar2"));
     setWindowTitle(tr("字体工具栏"));
 
-    fontCombo = new FontFamilyBox(this);
+    fontCombo = new QFontComboBox(this);
+    fontCombo->setEditable(false);
     chineseCheck = new QCheckBox(tr("仅中文"), this);
     chineseCheck->setCheckable(true);
     chineseCheck->setChecked(false);
@@ -60,6 +62,13 @@ void CToolBar2::OnSubWindowActivated(QMdiSubWindow* window)
     const QString text = QString::number(int(doc->getViewScale() * 100 + 0.5)) + QStringLiteral("%");
     if (text != scaleBox->currentText())
         scaleBox->setCurrentText(text);
+}
+
+void CToolBar2::showFamily(const QString& storedFamily)
+{
+    const int index = fontCombo->findText(sealDrawnFamily(storedFamily));
+    if (index != fontCombo->currentIndex())
+        fontCombo->setCurrentIndex(index);
 }
 
 QColor CToolBar2::getColor() const
@@ -109,7 +118,13 @@ void CToolBar2::OnOnlyChineseFont(bool bChinese)
                 fontCombo->removeItem(i);
         }
     } else {
-        fontCombo->listAllFamilies();
+        // Refilling makes Qt's default family current; the family shown before stays shown.
+        const QString shown = fontCombo->currentText();
+        fontCombo->clear();
+        fontCombo->setFontFilters(QFontComboBox::AllFonts);  // refills it with every family
+        const int index = fontCombo->findText(shown);
+        if (index >= 0)
+            fontCombo->setCurrentIndex(index);
     }
     emit onChangeListFont(bChinese);
 }

@@ -6,10 +6,10 @@
 #include <QString>
 #include <QToolBar>
 
-class FontFamilyBox;
 class MyColorBtn;
 class QCheckBox;
 class QComboBox;
+class QFontComboBox;
 class QMdiSubWindow;
 
 // The font, zoom and colour toolbar (second toolbar row). It shows the active document's
@@ -23,6 +23,11 @@ public:
     // Shows the document's zoom factor in the zoom box; disables the box without a document.
     void OnSubWindowActivated(QMdiSubWindow* window);
 
+    // Shows the face a text stored with that font name is drawn in (the substitute of a Windows
+    // name such as "宋体"), or no family when the box does not list that face. Reports no choice:
+    // the selection keeps its stored name.
+    void showFamily(const QString& storedFamily);
+
     QColor getColor() const;
     void setColor(QColor c);
     bool isFontOnlyChinese() const;
@@ -35,7 +40,7 @@ public:
     // Whether the family is one of them (exact, case-sensitive), as the toolbar read them.
     bool containsChinese(const QString& family) const;
 
-    FontFamilyBox* fontBox() const { return fontCombo; }
+    QFontComboBox* fontBox() const { return fontCombo; }
     QCheckBox* chineseOnlyBox() const { return chineseCheck; }
     QComboBox* zoomBox() const { return scaleBox; }
     MyColorBtn* colorButton() const { return colorBtn; }
@@ -54,7 +59,7 @@ public slots:
 
 private:
     // The widgets belong to the toolbar.
-    FontFamilyBox* fontCombo = nullptr;
+    QFontComboBox* fontCombo = nullptr;
     QCheckBox* chineseCheck = nullptr;
     QComboBox* scaleBox = nullptr;
     MyColorBtn* colorBtn = nullptr;

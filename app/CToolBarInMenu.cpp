@@ -7,9 +7,9 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "app/SealPictureFile.h"
 #include "document/CMyMdiSubWindow.h"
 #include "model/CSealBase.h"
+#include "model/SealPictureFile.h"
 #include "model/SealTypes.h"
 
 namespace {

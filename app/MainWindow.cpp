@@ -15,7 +15,6 @@
 
 #include "app/MenuEnabling.h"
 #include "app/QCustomStatusBar.h"
-#include "app/SealPictureFile.h"
 #include "model/SealDialogs.h"
 #include "app/Ui_MainWindow.h"
 #include "document/CMyMdiSubWindow.h"
@@ -25,6 +24,7 @@
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
 #include "model/SealItemList.h"
+#include "model/SealPictureFile.h"
 #include "model/SealPlatform.h"
 #include "properties/CSealPropertyDlg.h"
 
@@ -542,6 +542,15 @@ void MainWindow::refreshMenuStatus(CMyMdiSubWindow* window)
         if (c.isValid())
             m_toolBar2.setColor(c);
     }
+    showSelectionFont(window);
+}
+
+void MainWindow::showSelectionFont(CMyMdiSubWindow* window)
+{
+    QGraphicsItem* single = window ? window->getCurSelectSingleSeal() : nullptr;
+    CWenZi text = CWenZi::standard();
+    if (single && single->type() == kSealItemType && static_cast<CSealBase*>(single)->GetDiYiWenZi(text))
+        m_toolBar2.showFamily(text.font);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
@@ -618,9 +627,20 @@ bool MainWindow::closeAllDocuments()
     QList<QPointer<QMdiSubWindow>> windows;
     for (QMdiSubWindow* sub : m_mdiArea.subWindowList())
         windows << sub;
+    // Pages shown maximised stay so while they come up in turn; a closed page leaves the next
+    // one restored otherwise.
+    const QMdiSubWindow* active = m_mdiArea.activeSubWindow();
+    const bool maximised = active && active->isMaximized();
     for (const QPointer<QMdiSubWindow>& sub : std::as_const(windows)) {
         // A hidden one was closed already and waits for its deletion.
-        if (sub && !sub->isHidden() && !sub->close())
+        if (!sub || sub->isHidden())
+            continue;
+        // The page a question asks about is the one in front, so the answer goes to the page
+        // the user sees.
+        m_mdiArea.setActiveSubWindow(sub);
+        if (maximised && !sub->isMaximized())
+            sub->showMaximized();
+        if (!sub->close())
             return false;
     }
     return true;
@@ -1119,6 +1139,8 @@ void MainWindow::OnChangeScaleValue(float fScale)
 void MainWindow::OnOnlyListChinese(bool bChinese)
 {
     m_actOnlyChineseFont.setChecked(bChinese);
+    // The list changed under the selection's family.
+    showSelectionFont(getActiveMdiSubWin());
 }
 
 void MainWindow::OnJiHeBarStatusChange()

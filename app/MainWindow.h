@@ -160,6 +160,8 @@ private:
     void stepZoom(float step);
     void toggleLibraryTab(bool shown, CJiHeBar::STYLE style);
     void clearPastList();
+    // The font toolbar names the face the single selected seal's first text is drawn in.
+    void showSelectionFont(CMyMdiSubWindow* window);
     // Closes the documents in turn, each asking about its unsaved changes; stops at the first
     // that stays open and returns false then.
     bool closeAllDocuments();

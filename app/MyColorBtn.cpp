@@ -1,43 +1,11 @@
 #include "app/MyColorBtn.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
-
-namespace {
-
-// A flat square in the swatch's colour inside a one-pixel black border, the same whether
-// pressed, hovered or focused. The alpha is not shown.
-class SwatchButton : public QPushButton
-{
-public:
-    explicit SwatchButton(QWidget* parent) : QPushButton(parent) {}
-
-    void setSwatch(QColor c)
-    {
-        c.setAlpha(255);
-        swatch = c;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QRect r = rect();
-        painter.fillRect(r, Qt::black);
-        painter.fillRect(r.adjusted(1, 1, -1, -1), swatch);
-    }
-
-private:
-    QColor swatch;
-};
-
-}  // namespace
 
 MyColorBtn::MyColorBtn(QWidget* parent) : QWidget(parent)
 {
-    colorBtn = new SwatchButton(this);
+    colorBtn = new QPushButton(this);
     colorBtn->setFixedSize(22, 22);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -50,7 +18,11 @@ MyColorBtn::MyColorBtn(QWidget* parent) : QWidget(parent)
 void MyColorBtn::setColor(QColor c)
 {
     color = c;
-    static_cast<SwatchButton*>(colorBtn)->setSwatch(c);
+    // The style sheet paints the square; the alpha is not shown.
+    colorBtn->setStyleSheet(QStringLiteral("border:1px solid #000000;background-color: rgb(%1,%2,%3); ")
+                                .arg(c.red())
+                                .arg(c.green())
+                                .arg(c.blue()));
 }
 
 void MyColorBtn::OnClickBtn()

@@ -8,16 +8,6 @@
 
 namespace {
 const QString kRes = QStringLiteral(":/statusBar/rc/statusBar/");
-
-// The green of a saved document, as named in web colours.
-const QColor kSavedGreen(0, 128, 0);
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 }
 
 QCustomStatusBar::QCustomStatusBar(QWidget* parent) : QStatusBar(parent)
@@ -31,11 +21,11 @@ void QCustomStatusBar::initUI()
 {
     for (int i = 0; i < LabelCount; ++i)
         labels[i] = new QLabel(this);
-    setTextColour(labels[XText], Qt::red);
-    setTextColour(labels[YText], Qt::red);
-    setTextColour(labels[PageText], Qt::blue);
-    setTextColour(labels[SaveText], kSavedGreen);
-    setTextColour(labels[PrinterText], Qt::blue);
+    labels[XText]->setStyleSheet(QStringLiteral("color:red;"));
+    labels[YText]->setStyleSheet(QStringLiteral("color:red;"));
+    labels[PageText]->setStyleSheet(QStringLiteral("color:blue;"));
+    labels[SaveText]->setStyleSheet(QStringLiteral("color:green;"));
+    labels[PrinterText]->setStyleSheet(QStringLiteral("color:blue;"));
     labels[Language]->setText(QStringLiteral("简体中文"));
     setPicture(LeftCap, kRes + QStringLiteral("right.png"));
     setPicture(RightCap, kRes + QStringLiteral("left.png"));
@@ -90,10 +80,10 @@ void QCustomStatusBar::setPageSizeText(QSizeF s)
 void QCustomStatusBar::setSaveStatus(bool saved)
 {
     if (saved) {
-        setTextColour(labels[SaveText], kSavedGreen);
+        labels[SaveText]->setStyleSheet(QStringLiteral("color:green;"));
         labels[SaveText]->setText(QStringLiteral("Saved!"));
     } else {
-        setTextColour(labels[SaveText], Qt::red);
+        labels[SaveText]->setStyleSheet(QStringLiteral("color:red;"));
         labels[SaveText]->setText(QStringLiteral("Modied!"));
     }
 }

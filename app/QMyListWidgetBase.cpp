@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScopedValueRollback>
-#include <QPainter>
 #include <QStyledItemDelegate>
 
 #include "model/SealItemList.h"
@@ -28,10 +27,6 @@ const RowDelegate* g_measuring = nullptr;
 class RowDelegate : public QStyledItemDelegate
 {
 public:
-    static constexpr int kFrame = 1;
-    static constexpr int kSelectedFrame = 2;
-    static constexpr int kSelectedDrop = 3;
-
     explicit RowDelegate(QObject* parent) : QStyledItemDelegate(parent)
     {
         QPixmap pixmap(QMyListWidgetBase::kShownSide, QMyListWidgetBase::kShownSide);
@@ -39,51 +34,10 @@ public:
         blank = QIcon(pixmap);
     }
 
-    // Room for the one-pixel frame every row has.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QScopedValueRollback<const RowDelegate*> measuring(g_measuring, this);
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * kFrame, 2 * kFrame);
-    }
-
-    // Each row is framed: olive, blue under the pointer, and the current selection in a thicker
-    // blue frame set a little lower. The row's icon and name are laid out inside the frame.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const bool selected = opt.state & QStyle::State_Selected;
-        const int width = selected ? kSelectedFrame : kFrame;
-        QRect box = opt.rect;
-        if (selected)
-            box.setTop(box.top() + kSelectedDrop);
-        const QColor colour = selected || (opt.state & QStyle::State_MouseOver) ? QColor(0, 0, 255) : QColor(181, 164, 11);
-        painter->fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
-        painter->fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
-        painter->fillRect(QRect(box.left(), box.top() + width, width, box.height() - 2 * width), colour);
-        painter->fillRect(QRect(box.right() - width + 1, box.top() + width, width, box.height() - 2 * width), colour);
-
-        opt.rect = box.adjusted(width, width, -width, -width);
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        // The frame is the row's only background: the style's selection fill is left out, so a
-        // selected row's name keeps the colour of the others. The focus frame is drawn below in
-        // the row's own colours.
-        QStyleOptionViewItem content = opt;
-        content.palette.setBrush(QPalette::Highlight, Qt::transparent);
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            content.palette.setBrush(group, QPalette::HighlightedText, opt.palette.brush(group, QPalette::Text));
-        content.state &= ~QStyle::State_HasFocus;
-        style->drawControl(QStyle::CE_ItemViewItem, &content, painter, widget);
-        if (opt.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(opt);
-            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
-            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-            const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-            focus.backgroundColor = opt.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-        }
+        return QStyledItemDelegate::sizeHint(option, index);
     }
 
     QIcon blank;
@@ -131,9 +85,16 @@ QMyListWidgetBase::QMyListWidgetBase(QWidget* parent) : QListWidget(parent), pop
     setMaximumWidth(220);
     setIconSize(QSize(kShownSide, kShownSide));
     setUniformItemSizes(true);
-    // The delegate frames the rows as they are hovered and selected; the rows lie on the viewport,
-    // which is the widget under the pointer.
-    viewport()->setAttribute(Qt::WA_Hover);
+    setStyleSheet(QStringLiteral(
+        "QListWidget::item:hover{border:1px solid;border-color:rgb(0,0,255);}"
+        "QListWidget::item:selected{margin-top:3px;border:2px solid rgb(0,0,255);}"
+        "QListWidget::item{border:1px solid;border-color:rgb(181,164,11);}"));
+    // The selected row has a frame but no fill: its name keeps the text colour, which the
+    // selection's white would make unreadable on the list's white.
+    QPalette shown = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        shown.setBrush(group, QPalette::HighlightedText, shown.brush(group, QPalette::Text));
+    setPalette(shown);
     connect(this, &QListWidget::currentRowChanged, this, [this] { updateMenuState(); });
 }
 

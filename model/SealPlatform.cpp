@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -24,6 +25,16 @@ quint64 sealFontGeneration()
 QStringList sealCjkSansFamilies()
 {
     return {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Noto Serif CJK SC", "Droid Sans Fallback"};
+}
+
+QString sealDrawnFamily(const QString& storedFamily)
+{
+    QString family = storedFamily;
+    if (family.startsWith(QLatin1Char('@')))
+        family.remove(QLatin1Char('@'));
+    QFont font;
+    font.setFamily(family);
+    return QFontInfo(font).family();
 }
 
 void installSealFontSubstitutions()

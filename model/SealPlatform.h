@@ -18,6 +18,10 @@ QStringList sealCjkSansFamilies();
 // Maps the Windows font names that seals store ("宋体", "Microsoft YaHei" ...) to the CJK
 // families installed here. Safe to call more than once.
 void installSealFontSubstitutions();
+// The installed family that a text whose font is stored under that name is drawn in: "宋体"
+// gives the CJK serif family it is mapped to, a family that is not installed the one Qt falls
+// back to. A leading "@" (glyphs turned upright) is not part of the name.
+QString sealDrawnFamily(const QString& storedFamily);
 // Counts the calls of installSealFontSubstitutions: a picture of text drawn under another count
 // may show other glyphs than the text would now.
 quint64 sealFontGeneration();

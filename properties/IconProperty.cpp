@@ -2,10 +2,10 @@
 
 #include <QVBoxLayout>
 
-#include "app/SealPictureFile.h"
 #include "model/SealPictures.h"
 #include "document/CEditSingleIcon.h"
 #include "model/CSealBase.h"
+#include "model/SealPictureFile.h"
 #include "model/SealPlatform.h"
 
 IconProperty::IconProperty(QWidget* parent) : PropertyBase(parent)

@@ -3,9 +3,9 @@
 #include <QGraphicsItem>
 #include <QVBoxLayout>
 
-#include "app/SealPictureFile.h"
 #include "document/CEditChangeImageSeal.h"
 #include "elements/IconElement.h"
+#include "model/SealPictureFile.h"
 #include "model/SealPictures.h"
 
 ImageSealProperty::ImageSealProperty(QWidget* parent) : ElementPage(parent, QStringLiteral("中心定位"))

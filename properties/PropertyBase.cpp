@@ -127,10 +127,11 @@ void PropertyBase::show(QTextEdit* box, const QString& text)
 
 void PropertyBase::show(QFontComboBox* box, const QString& family)
 {
-    // A family the box does not list leaves its previous choice shown.
-    if (box->currentFont().family() == family || box->findText(family) < 0)
-        return;
-    box->setCurrentFont(QFont(family));
+    // The box names the face the text is drawn in ("宋体" is drawn in a substitute), or none when
+    // it does not list that face; the stored name stays as it is.
+    const int index = box->findText(sealDrawnFamily(family));
+    if (box->currentIndex() != index)
+        box->setCurrentIndex(index);
 }
 
 // --- building ---------------------------------------------------------------------------------

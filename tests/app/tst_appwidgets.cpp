@@ -1,22 +1,14 @@
 #include <QGraphicsRectItem>
 #include <QLabel>
-#include <QListWidget>
-#include <QScrollBar>
-#include <QMainWindow>
-#include <QStyleFactory>
-#include <QToolBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
-#include <memory>
-
 #include "support/SealTestMain.h"
 #include "app/CJiHeBar.h"
 #include "app/CMyMidArea.h"
 #include "app/QCustomStatusBar.h"
-#include "app/SealStyle.h"
 #include "document/CMyMdiSubWindow.h"
 #include "model/SealPlatform.h"
 #include "properties/CSealPropertyDlg.h"
@@ -117,10 +109,35 @@ private slots:
         QLabel* label = bar.label(QCustomStatusBar::SaveText);
         bar.setSaveStatus(false);
         QCOMPARE(label->text(), QStringLiteral("Modied!"));
+        QCOMPARE(label->styleSheet(), QStringLiteral("color:red;"));
         QVERIFY2(near(textInk(label), QColor(255, 0, 0)), qPrintable(textInk(label).name()));
         bar.setSaveStatus(true);
         QCOMPARE(label->text(), QStringLiteral("Saved!"));
+        QCOMPARE(label->styleSheet(), QStringLiteral("color:green;"));
         QVERIFY2(near(textInk(label), QColor(0, 128, 0)), qPrintable(textInk(label).name()));
+    }
+
+    // The coloured texts carry their style sheets from the start; the pictures and the
+    // language carry none.
+    void labelStyleSheets_data()
+    {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("pointer x") << int(QCustomStatusBar::XText) << "color:red;";
+        QTest::newRow("pointer y") << int(QCustomStatusBar::YText) << "color:red;";
+        QTest::newRow("page size") << int(QCustomStatusBar::PageText) << "color:blue;";
+        QTest::newRow("save state") << int(QCustomStatusBar::SaveText) << "color:green;";
+        QTest::newRow("printer") << int(QCustomStatusBar::PrinterText) << "color:blue;";
+        QTest::newRow("language") << int(QCustomStatusBar::Language) << "";
+        QTest::newRow("an end cap") << int(QCustomStatusBar::LeftCap) << "";
+        QTest::newRow("an icon") << int(QCustomStatusBar::XIcon) << "";
+    }
+    void labelStyleSheets()
+    {
+        QFETCH(int, label);
+        QFETCH(QString, sheet);
+        QCustomStatusBar bar(nullptr);
+        QCOMPARE(bar.label(label)->styleSheet(), sheet);
     }
 
     void documentStateAndBack()
@@ -186,104 +203,6 @@ private slots:
     {
         QCOMPARE(CMyMidArea::pictureOrigin(QSize(1001, 801), QSize(200, 100)), QPoint(400, 350));
         QCOMPARE(CMyMidArea::pictureOrigin(QSize(100, 100), QSize(300, 301)), QPoint(-101, -101));
-    }
-
-    void styleDrawsTheToolbarOverflowArrow_data()
-    {
-        QTest::addColumn<int>("which");
-        QTest::addColumn<bool>("across");  // the chevrons point right, else down
-        QTest::newRow("horizontal bar") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true;
-        QTest::newRow("vertical bar") << int(QStyle::SP_ToolBarVerticalExtensionButton) << false;
-    }
-
-    void styleDrawsTheToolbarOverflowArrow()
-    {
-        QFETCH(int, which);
-        QFETCH(bool, across);
-        SealStyle style;
-        const QImage img = style.standardIcon(QStyle::StandardPixmap(which)).pixmap(16, 16).toImage();
-        QCOMPARE(img.size(), QSize(16, 16));
-        // Two chevrons: ink in two separate bands across the pointing direction.
-        auto inkAt = [&](int along) {
-            for (int t = 0; t < 16; ++t)
-                if (qAlpha((across ? img.pixel(along, t) : img.pixel(t, along))) > 128)
-                    return true;
-            return false;
-        };
-        int bands = 0;
-        bool was = false;
-        for (int a = 0; a < 16; ++a) {
-            const bool ink = inkAt(a);
-            bands += ink && !was;
-            was = ink;
-        }
-        QCOMPARE(bands, 2);
-    }
-
-    // Tall toolbars on every side, a tab widget's frame, a list's frame and scroll bar, drawn in bands by the
-    // program's style, match its base style pixel for pixel at heights below, at and far above
-    // a band's size.
-    void styleDrawsTallElementsAsItsBase_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<qreal>("ratio");  // device pixels per pixel of the picture drawn into
-        QTest::newRow("just two bands") << QSize(300, 2 * SealStyle::kBandRows + 1 + 60) << 1.0;
-        QTest::newRow("odd height") << QSize(300, 333) << 1.0;
-        QTest::newRow("tall") << QSize(640, 1001) << 1.0;
-        QTest::newRow("tall, twice the pixels") << QSize(640, 1001) << 2.0;
-        QTest::newRow("odd height, one and a half") << QSize(300, 333) << 1.5;
-    }
-
-    void styleDrawsTallElementsAsItsBase()
-    {
-        QFETCH(QSize, size);
-        QFETCH(qreal, ratio);
-        SealStyle seal;
-        std::unique_ptr<QStyle> base(QStyleFactory::create(seal.baseStyle()->name()));
-        QVERIFY(base);
-        auto render = [&](QStyle* style) {
-            QMainWindow window;
-            const auto styled = [style](QWidget* w) {
-                w->setStyle(style);
-                return w;
-            };
-            styled(&window);
-            for (Qt::ToolBarArea area : {Qt::LeftToolBarArea, Qt::RightToolBarArea, Qt::TopToolBarArea, Qt::LeftToolBarArea}) {
-                auto* bar = static_cast<QToolBar*>(styled(new QToolBar(&window)));
-                bar->addAction(QStringLiteral("打开"));
-                bar->addAction(QStringLiteral("保存"));
-                window.addToolBar(area, bar);
-            }
-            auto* tabs = static_cast<QTabWidget*>(styled(new QTabWidget));
-            tabs->setTabPosition(QTabWidget::East);
-            auto* framed = static_cast<QFrame*>(styled(new QFrame));
-            framed->setFrameShape(QFrame::StyledPanel);
-            tabs->addTab(framed, QStringLiteral("徽标库"));
-            // A list with its scroll bar: a scroll bar sets its own clip, which a band must survive.
-            auto* list = static_cast<QListWidget*>(styled(new QListWidget));
-            for (int i = 0; i < 200; ++i)
-                list->addItem(QString::number(i));
-            styled(list->verticalScrollBar());
-            tabs->addTab(list, QStringLiteral("系统印章集"));
-            tabs->setCurrentWidget(list);
-            window.setCentralWidget(tabs);
-            window.resize(size);
-            window.show();
-            QCoreApplication::processEvents();
-            QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::white);
-            window.render(&picture);
-            return picture.convertToFormat(QImage::Format_RGB32);
-        };
-        const QImage banded = render(&seal);
-        const QImage plain = render(base.get());
-        QCOMPARE(banded.size(), plain.size());
-        int differing = 0;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
-                if (banded.pixel(x, y) != plain.pixel(x, y)) { if (differing < 5) qInfo("diff at %d,%d %08x %08x", x, y, banded.pixel(x, y), plain.pixel(x, y)); ++differing; }
-        QCOMPARE(differing, 0);
     }
 
     void areaPaintsGreyGrid()

@@ -396,6 +396,14 @@ private slots:
         QVERIFY(bar.iconListWidget()->dragEnabled() == false);
         QVERIFY(bar.sysListWidget()->dragEnabled());
         QCOMPARE(bar.sysListWidget()->viewMode(), QListView::IconMode);
+        // Every list frames its rows by the same style sheet.
+        for (QListWidget* list : {static_cast<QListWidget*>(bar.iconListWidget()),
+                                  static_cast<QListWidget*>(bar.tmpListWidget()),
+                                  static_cast<QListWidget*>(bar.sysListWidget())})
+            QCOMPARE(list->styleSheet(),
+                     QStringLiteral("QListWidget::item:hover{border:1px solid;border-color:rgb(0,0,255);}"
+                                    "QListWidget::item:selected{margin-top:3px;border:2px solid rgb(0,0,255);}"
+                                    "QListWidget::item{border:1px solid;border-color:rgb(181,164,11);}"));
 
         QSignalSpy status(&bar, &CJiHeBar::statusChange);
         tabs->setCurrentIndex(0);

@@ -803,6 +803,54 @@ private slots:
         }
     }
 
+    // Quitting or closing all asks about each unsaved page with that page in front, maximised
+    // as the pages were, so the answer goes to the page the user sees: 否 to the first question discards the first page
+    // only, although the second was in front when the command came.
+    void eachCloseQuestionShowsItsPage_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("quit") << "退出(&Q)...";
+        QTest::newRow("close all") << "全部关闭";
+    }
+    void eachCloseQuestionShowsItsPage()
+    {
+        QFETCH(QString, command);
+        ScriptedDialogs dialogs;
+        dialogs.answers.enqueue(SealDialogs::No);
+        dialogs.answers.enqueue(SealDialogs::Cancel);
+        MainWindow w;
+        w.show();
+        QList<QPointer<CMyMdiSubWindow>> docs;
+        for (int i = 0; i < 2; ++i) {
+            CMyMdiSubWindow* doc = newDocument(w);
+            QList<QGraphicsItem*> items = {new CTestSeal(SEAL_YUANG)};
+            doc->getView()->addSealItems(items);
+            doc->setDocModidy(true);
+            docs << doc;
+        }
+        QCOMPARE(w.getActiveMdiSubWin(), docs[1].data());
+        // The pages by their titles: the first is gone once it has been answered.
+        const QStringList titles = {docs[0]->windowTitle(), docs[1]->windowTitle()};
+        QStringList askedOver, inFront;
+        dialogs.onQuestion = [&](QWidget* parent) {
+            askedOver << (parent ? parent->windowTitle() : QString());
+            // Shown maximised as the pages opened, so it covers the other.
+            CMyMdiSubWindow* active = w.getActiveMdiSubWin();
+            inFront << (active && active->isVisible() && active->isMaximized() ? active->windowTitle() : QString());
+        };
+        trigger(w, command);
+        flushDeletes();
+        QCOMPARE(askedOver, titles);
+        QCOMPARE(inFront, titles);
+        for (const ScriptedDialogs::Message& q : std::as_const(dialogs.questions))
+            QCOMPARE(q.text, QStringLiteral("文件尚未保存，是否要保存文件?"));
+        QVERIFY(docs[0].isNull());
+        QVERIFY(docs[1]);
+        QCOMPARE(docs[1]->getSealNum(), 1);
+        QVERIFY(docs[1]->docIsModify());
+        QVERIFY(w.isVisible());
+    }
+
     void standardKeysReachUndoRedoAndSelectAll()
     {
         ScriptedDialogs dialogs;

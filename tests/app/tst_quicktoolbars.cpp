@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -21,7 +22,6 @@
 
 #include "app/CToolBar2.h"
 #include "app/CToolBarInMenu.h"
-#include "app/FontFamilyBox.h"
 #include "app/MainWindow.h"
 #include "app/MyColorBtn.h"
 #include "document/CMyMdiSubWindow.h"
@@ -395,6 +395,8 @@ private slots:
         QCOMPARE(bar.chineseOnlyBox()->text(), QStringLiteral("仅中文"));
         QVERIFY(!bar.chineseOnlyBox()->isChecked());
         QVERIFY(!bar.fontBox()->isEditable());
+        QCOMPARE(bar.fontBox()->fontFilters(), QFontComboBox::FontFilters(QFontComboBox::AllFonts));
+        QCOMPARE(bar.fontBox()->writingSystem(), QFontDatabase::Any);
         QCOMPARE(bar.colorButton()->toolTip(), QStringLiteral("设置印章颜色"));
         QCOMPARE(bar.colorButton()->button()->size(), QSize(22, 22));
         QCOMPARE(bar.zoomBox()->toolTip(), QStringLiteral("视图比例"));
@@ -447,6 +449,8 @@ private slots:
     {
         CToolBar2 fresh;
         QCOMPARE(fresh.getColor(), QColor(255, 0, 0));
+        QCOMPARE(fresh.colorButton()->button()->styleSheet(),
+                 QStringLiteral("border:1px solid #000000;background-color: rgb(255,0,0); "));
         QCOMPARE(swatchPixels(fresh.colorButton()), (QList<QColor>{Qt::black, QColor(255, 0, 0)}));
 
         Desk desk(2);
@@ -454,6 +458,8 @@ private slots:
         desk.seals.at(1)->setSelected(true);
         CToolBar2* bar = desk.fonts();
         QCOMPARE(bar->getColor(), QColor(0, 0, 255));
+        QCOMPARE(bar->colorButton()->button()->styleSheet(),
+                 QStringLiteral("border:1px solid #000000;background-color: rgb(0,0,255); "));
         QCOMPARE(swatchPixels(bar->colorButton()), (QList<QColor>{Qt::black, QColor(0, 0, 255)}));
         desk.seal()->setSelected(true);  // two selected: the swatch keeps its colour
         QCOMPARE(bar->getColor(), QColor(0, 0, 255));
@@ -505,7 +511,7 @@ private slots:
     void fontBoxKeepsItsFamilyAcrossTheFilter()
     {
         CToolBar2 bar;
-        FontFamilyBox* box = bar.fontBox();
+        QFontComboBox* box = bar.fontBox();
         QCOMPARE(box->currentText(), QFontInfo(QApplication::font()).family());
         bar.setFontOnlyChinese(true);
         const int serif = box->findText(QStringLiteral("Noto Serif CJK SC"));
@@ -520,7 +526,7 @@ private slots:
     void fontListShowsEachFamilyInItsFace()
     {
         CToolBar2 bar;
-        FontFamilyBox* box = bar.fontBox();
+        QFontComboBox* box = bar.fontBox();
         QStyleOptionViewItem option;
         option.initFrom(box->view());
         option.font = box->font();
@@ -560,6 +566,9 @@ private slots:
         Desk desk(2);
         QComboBox* box = desk.fonts()->fontBox();
         const QString stored = textFont(desk.seal());
+        for (CSealBase* s : desk.seals)
+            s->setSelected(true);
+        desk.doc->setDocModidy(false);
         // Start on a family the filter removes, so that filtering moves the current item.
         int latin = -1;
         for (int i = 0; i < box->count() && latin < 0; ++i)
@@ -568,9 +577,6 @@ private slots:
         if (latin < 0)
             QSKIP("every installed family writes Chinese");
         box->setCurrentIndex(latin);
-        for (CSealBase* s : desk.seals)
-            s->setSelected(true);
-        desk.doc->setDocModidy(false);
 
         const QString before = box->currentText();
         menuAction(desk.window, QStringLiteral("字体选择器中仅显示中文字体"))->trigger();

@@ -6,11 +6,14 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 #include <QtTest>
 
 #include "app/AppStartup.h"
-#include "app/MainWindow.h"
+#include "app/CMyMidArea.h"
+#include "app/QCustomStatusBar.h"
 #include "tests/support/SealTestMain.h"
 
 class TestStartup : public QObject
@@ -19,7 +22,8 @@ class TestStartup : public QObject
 
 private slots:
     // First: no other test may have read a picture in this process yet.
-    void mainWindowShowsWithoutImagePlugins();
+    void startUpLoadsNoImagePluginsAhead();
+    void programUsesQtsOwnStyle();
     void translationWalk_data();
     void translationWalk();
     void emptyTranslationLoads();
@@ -27,24 +31,54 @@ private slots:
     void setUpInstallsFontsAndFoundTranslator();
 };
 
-// Qt's image plugins are libraries of their own; probing them all (QIcon(path), Qt's font box)
-// costs start-up several milliseconds. The program's pictures are PNG, which Qt reads itself.
-void TestStartup::mainWindowShowsWithoutImagePlugins()
+// Qt's image plugins are libraries of their own, loaded when a picture's format is probed. Start-up
+// loads none ahead, and the program's own pictures (the status bar's, the document area's
+// backdrop) are PNG, which Qt reads itself.
+void TestStartup::startUpLoadsNoImagePluginsAhead()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         QSKIP("this system does not list the libraries a process has loaded");
     maps.close();
+    const auto imagePluginLoaded = [&maps] {
+        if (!maps.open(QIODevice::ReadOnly))
+            return true;
+        const bool loaded = maps.readAll().contains("/imageformats/");
+        maps.close();
+        return loaded;
+    };
+    QVERIFY2(!imagePluginLoaded(), "an earlier test read a picture");
     const SealTranslators installed = setUpSealApplication(*qApp, QLocale(QLocale::Chinese, QLocale::China));
+    QCoreApplication::processEvents();
+    QVERIFY2(!imagePluginLoaded(), "start-up loaded an image plugin");
     {
-        MainWindow window;
+        QWidget window;
+        auto* status = new QCustomStatusBar(&window);
+        auto* area = new CMyMidArea;
+        area->setParent(&window);
+        status->showDocStatus(nullptr);
+        window.resize(800, 600);
+        area->resize(800, 560);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray loaded = maps.readAll();
-        QVERIFY2(!loaded.contains("/imageformats/"), "an image plugin was loaded before the first frame");
+        QVERIFY2(!imagePluginLoaded(), "a picture of the program's own probed the image plugins");
     }
+    for (QTranslator* t : {installed.program, installed.qt}) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+// The program draws its windows in Qt's own style for the platform, not a style of its own.
+void TestStartup::programUsesQtsOwnStyle()
+{
+    const QString before = QApplication::style()->name();
+    const SealTranslators installed = setUpSealApplication(*qApp, QLocale(QLocale::Chinese, QLocale::China));
+    QVERIFY(!qobject_cast<QProxyStyle*>(QApplication::style()));
+    QCOMPARE(QApplication::style()->name(), before);
+    QVERIFY2(QStyleFactory::keys().contains(QApplication::style()->name(), Qt::CaseInsensitive),
+             qPrintable(QApplication::style()->name()));
     for (QTranslator* t : {installed.program, installed.qt}) {
         QCoreApplication::removeTranslator(t);
         delete t;

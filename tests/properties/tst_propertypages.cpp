@@ -2,6 +2,9 @@
 // many undo steps a stay leaves and that undoing them gives the seal's stored bytes back.
 
 #include <QCheckBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QPainter>
 #include <QTest>
@@ -11,6 +14,7 @@
 #include "support/SealTestMain.h"
 #include "support/PropertyEditor.h"
 #include "support/StreamBytes.h"
+#include "app/CToolBar2.h"
 #include "document/CEditChangeSingleCenter.h"
 #include "document/CEditChangeSingleKuang.h"
 #include "document/CEditChangeSingleNeiKuang.h"
@@ -21,6 +25,7 @@
 #include "document/CRecordCtrl.h"
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
+#include "model/SealDrawingGeometry.h"
 #include "properties/MyTreeWidgetItem.h"
 
 namespace {
@@ -243,6 +248,74 @@ private slots:
         }
         QVERIFY(e.doc->docIsModify());
         QCOMPARE(text->bPtArrValid, !moves);
+    }
+
+    // Both font boxes, the font toolbar's and the text page's, name the face the selected seal's
+    // text is drawn in: for the Windows names that seals store, the family it is mapped to here.
+    // Showing it writes nothing back: the seal keeps the name it stores.
+    void fontBoxesNameTheDrawnFace_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("face");  // empty: the family Qt falls back to
+        QTest::newRow("宋体, as a new seal has it") << "宋体" << "Noto Serif CJK SC";
+        QTest::newRow("upright glyphs") << "@宋体" << "Noto Serif CJK SC";
+        QTest::newRow("a Windows sans-serif name") << "Microsoft YaHei" << "Noto Sans CJK SC";
+        QTest::newRow("an installed family") << "Noto Serif CJK SC" << "Noto Serif CJK SC";
+        QTest::newRow("not installed") << "Nonesuch Grotesk" << "";
+    }
+    void fontBoxesNameTheDrawnFace()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, face);
+        PropertyEditor e;
+        CWenZi* text = e.seal->getDiYiWenZi();
+        QCOMPARE(text->font, QStringLiteral("宋体"));
+        if (stored != text->font) {
+            e.seal->SetSealSameFont(stored);
+            e.select(nullptr);
+            e.select(e.seal);
+        }
+        e.doc->setDocModidy(false);
+        const QString drawn = QFontInfo(sealGlyphFont(*text, nullptr)).family();
+        if (!face.isEmpty())
+            QCOMPARE(drawn, face);
+
+        QCOMPARE(e.w.fontToolBar()->fontBox()->currentText(), drawn);
+        auto* page = e.open<WenZiProperty>(text->text);
+        QVERIFY(page);
+        auto* pageBox = page->findChild<QFontComboBox*>();
+        QVERIFY(pageBox);
+        QCOMPARE(pageBox->currentText(), drawn);
+
+        e.dlg().leaveOpenPage();
+        QCOMPARE(text->font, stored);
+        QVERIFY(!e.doc->docIsModify());
+        QCOMPARE(recordCount(e.doc), 0);
+    }
+
+    // With only the Chinese families listed, the toolbar names no family for a text drawn in
+    // another; lifting the filter names it again.
+    void fontToolbarNamesNoFaceItDoesNotList()
+    {
+        PropertyEditor e;
+        CToolBar2* bar = e.w.fontToolBar();
+        QString latin;
+        for (const QString& family : QFontDatabase::families())
+            if (!QFontDatabase::isPrivateFamily(family) && !bar->containsChinese(family) &&
+                QFontInfo(QFont(family)).family() == family)
+                latin = family;
+        if (latin.isEmpty())
+            QSKIP("every installed family writes Chinese");
+        e.seal->SetSealSameFont(latin);
+        e.doc->setDocModidy(false);
+        e.trigger("字体选择器中仅显示中文字体");
+        QVERIFY(bar->isFontOnlyChinese());
+        QCOMPARE(bar->fontBox()->currentIndex(), -1);
+        QVERIFY(bar->fontBox()->currentText().isEmpty());
+        e.trigger("字体选择器中仅显示中文字体");
+        QCOMPARE(bar->fontBox()->currentText(), latin);
+        QCOMPARE(e.seal->getDiYiWenZi()->font, latin);
+        QVERIFY(!e.doc->docIsModify());
     }
 
     // Typing is never interrupted and a fill writes nothing: pasting the same text over itself,

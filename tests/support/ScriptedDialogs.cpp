@@ -20,16 +20,20 @@ QString ScriptedDialogs::getSaveFileName(QWidget*, const QString& caption, const
     return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
 }
 
-bool ScriptedDialogs::askYesNo(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text)
+bool ScriptedDialogs::askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     questions.append({icon, title, text});
+    if (onQuestion)
+        onQuestion(parent);
     return !answers.isEmpty() && answers.dequeue().answer == SealDialogs::Yes;
 }
 
-SealDialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget*, QMessageBox::Icon icon, const QString& title,
+SealDialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                     const QString& text)
 {
     questions.append({icon, title, text});
+    if (onQuestion)
+        onQuestion(parent);
     return answers.isEmpty() ? SealDialogs::Cancel : answers.dequeue().answer;
 }
 

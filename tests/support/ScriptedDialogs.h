@@ -44,6 +44,9 @@ public:
     // Each dialog run pops one handler, which may fill the dialog and returns its result.
     QQueue<std::function<int(QDialog*)>> dialogHandlers;
 
+    // Runs as each question is asked, with the widget it is asked over, before it is answered.
+    std::function<void(QWidget* parent)> onQuestion;
+
     QList<Message> questions;
     QList<Message> messages;
     QStringList fileCaptions;
@@ -54,8 +57,8 @@ public:
 
     QString getOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString&) override;
     QString getSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override;
-    bool askYesNo(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) override;
-    SealDialogs::Answer askYesNoCancel(QWidget*, QMessageBox::Icon icon, const QString& title,
+    bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) override;
+    SealDialogs::Answer askYesNoCancel(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                        const QString& text) override;
     void showMessage(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) override;
     QColor getColor(const QColor& initial, QWidget*, const QString&) override;

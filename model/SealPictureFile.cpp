@@ -1,4 +1,4 @@
-#include "app/SealPictureFile.h"
+#include "model/SealPictureFile.h"
 
 #include <QCoreApplication>
 
