@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -412,8 +413,15 @@ void CMyScene::drawDashedOutline(QPainter* painter, const QRectF& r, const QPen&
     // Room for the pen and its cap round every dash, and a pixel of antialiasing.
     const double reach = pen.widthF() + (k > 0 ? 2 / k : 0);
     const QList<QPolygonF> dashes = outlineDashes(r, on * unit, off * unit, exposed, reach);
-    for (const QPolygonF& dash : dashes)
-        painter->drawPolyline(dash);
+    // The straight ones in one go: a frame round a large part of the view has hundreds.
+    QVarLengthArray<QLineF, 256> straight;
+    for (const QPolygonF& dash : dashes) {
+        if (dash.size() == 2)
+            straight.append(QLineF(dash.first(), dash.last()));
+        else
+            painter->drawPolyline(dash);
+    }
+    painter->drawLines(straight.constData(), int(straight.size()));
     painter->restore();
 }
 

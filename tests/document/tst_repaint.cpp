@@ -144,6 +144,19 @@ QMap<QString, QList<Step>> operations()
         [](Desk& d) { d.drag(d.centreOf(d.seals.at(0)), d.centreOf(d.seals.at(0)) + QPoint(-41, 23)); }, undo, redo};
     ops["drag a seal out from under others"] = {
         [](Desk& d) { d.drag(d.centreOf(d.seals.at(5)), d.centreOf(d.seals.at(5)) + QPoint(57, -19)); }, undo, redo};
+    // Checked while the frame follows the pointer, its dashes repainted piece by piece.
+    ops["a frame dragged along, seen mid-drag"] = {
+        [](Desk& d) {
+            d.drag(d.atMm({10, 10}), d.atMm({110, 64}));
+            d.press(d.centreOf(d.seals.at(0)));
+            for (const QPoint& step : {QPoint(3, 1), QPoint(7, 5), QPoint(-2, 9)})
+                d.mouse(QEvent::MouseMove, d.centreOf(d.seals.at(0)) + step, Qt::NoButton, Qt::LeftButton);
+        },
+        [](Desk& d) {
+            for (const QPoint& step : {QPoint(-11, 4), QPoint(-13, -3), QPoint(-17, -31)})
+                d.mouse(QEvent::MouseMove, d.centreOf(d.seals.at(0)) + step, Qt::NoButton, Qt::LeftButton);
+        },
+        [](Desk& d) { d.release(d.centreOf(d.seals.at(0)) + QPoint(-17, -31)); }};
     ops["drag the group"] = {[](Desk& d) { d.drag(d.atMm({85, 75}), d.atMm({85, 75}) + QPoint(-33, -47)); }, undo,
                              redo};
     ops["resize by a corner"] = {[](Desk& d) {
