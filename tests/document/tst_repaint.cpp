@@ -64,6 +64,10 @@ struct Desk
         win.show();
         if (!QTest::qWaitForWindowExposed(&win))
             qWarning("document not exposed");
+        // The document worked in, as the user's is.
+        win.activateWindow();
+        if (!QTest::qWaitForWindowActive(&win))
+            qWarning("document not active");
         view = win.getView();
         // Added from the bottom up: the last round seal lies on top, at layer 0.
         group = new CZhuHeSeal;
