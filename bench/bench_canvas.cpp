@@ -7,8 +7,8 @@
 //   follows the selection, not the page. The bare copy onto an image is printed too: it leaves
 //   out what any repaint costs (the paint event, the window's buffer, Qt's threads);
 // - on a page of 1 000 seals heaped in view, each lying over most of the others, the drop of a
-//   dragged seal (the release, up to the repaint it causes), against the pass over the page's
-//   items that every edit ends with.
+//   dragged seal (the release, up to the repaint it causes), against a repaint of the whole view
+//   there: a drop repaints where the seal was and where it lands, from the seals' pictures.
 // The view is shown on the offscreen platform unless another is asked for.
 //
 // Run a Release build: bench_canvas [repetitions]
@@ -348,7 +348,7 @@ double clickSeal(LabelGraphicsView& view, const QPointF& centreMm)
     });
 }
 
-// The floor of a drop: the pass over the page's items that every edit ends with (refreshing the
+// The pass over the page's items that every edit ends with (refreshing the
 // marking and looking for what changed), here with nothing changed.
 double editPass(LabelGraphicsView& view)
 {
@@ -408,8 +408,9 @@ int main(int argc, char* argv[])
     settle();
     std::printf("(crowded page of %d seals in view: first paint %.0f ms)\n", kHeap, first.nsecsElapsed() / 1e6);
     const QList<QGraphicsItem*> heap = dense.getLayerItems();
-    // The top seal, and one from the middle of the stack with thousands above and below it.
-    const double pass = editPass(dense);
+    // The top seal, and one from the middle of the stack with hundreds above and below it.
+    const double whole = fullRepaint(dense);
+    std::printf("(an edit's pass over the items there, with nothing changed: %.3f ms)\n", editPass(dense));
     for (QGraphicsItem* item : {heap.first(), heap.at(heap.size() / 2)}) {
         auto* seal = dynamic_cast<CSealBase*>(item);
         const bool top = item == heap.first();
@@ -419,7 +420,7 @@ int main(int argc, char* argv[])
             "ms)\n",
             top ? "top seal" : "seal under 500", paced.press, paced.drop, paced.worst);
         printRatio(top ? "drop of the top seal, 1000 heaped" : "drop of a seal under 500, 1000 heaped",
-                   paced.drop, "an edit's pass over the items", pass, 5);
+                   paced.drop, "full repaint, 1000 heaped", whole, 1);
         const DropTimes flick = dropSeal(dense, seal->GetCenterPt(), QPoint(60, 25), 2, false, 4);
         std::printf(
             "  dropped right after a flick of 2 steps: %.1f ms (worst %.1f ms); a click on it: %.1f ms\n",
