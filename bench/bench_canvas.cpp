@@ -3,10 +3,12 @@
 // - the same with 10 000 more seals on the page out of view, against the 20-seal repaint;
 // - one drag step of one seal (a mouse move with the button held, up to the repaint it causes),
 //   against a repaint on screen that only copies an image of that seal at screen size, on the
-//   small page and on the page of 10 000 more seals. The bare copy onto an image is printed too:
-//   it leaves out what any repaint costs (the paint event, the window's buffer, Qt's threads);
-// - on a page of 10 000 seals heaped in view, the drop of a dragged seal (the release, up to the
-//   repaint it causes), against the pass over the page's items that every edit ends with.
+//   small page and on the page of 10 000 more seals, and the one against the other: a step's work
+//   follows the selection, not the page. The bare copy onto an image is printed too: it leaves
+//   out what any repaint costs (the paint event, the window's buffer, Qt's threads);
+// - on a page of 1 000 seals heaped in view, each lying over most of the others, the drop of a
+//   dragged seal (the release, up to the repaint it causes), against a repaint of the whole view
+//   there: a drop repaints where the seal was and where it lands, from the seals' pictures.
 // The view is shown on the offscreen platform unless another is asked for.
 //
 // Run a Release build: bench_canvas [repetitions]
@@ -248,11 +250,10 @@ double repaintSealImage(LabelGraphicsView& view, CSealBase& seal)
     return ms;
 }
 
-// A page crowded as a sheet of trial impressions: 10 000 seals in view, heaped on a square of
-// about 130 mm, so that some 1 300 of them lie over any spot of it. Their screen pictures need far
-// more than the cache may hold, so what a repaint there touches is drawn again as vectors. No
-// blur: a blurred seal's raster is another budget's business.
-void addDenseSeals(LabelGraphicsView& view, int count)
+// A page crowded as a sheet of trial impressions: seals in view heaped on a square of `side` mm.
+// 1 000 of them on 60 mm lie each over most of the others. No blur: a blurred seal's raster is
+// another budget's business.
+void addDenseSeals(LabelGraphicsView& view, int count, double side)
 {
     QList<QGraphicsItem*> items;
     quint32 next = 12345;
@@ -261,7 +262,7 @@ void addDenseSeals(LabelGraphicsView& view, int count)
         return double((next >> 8) & 0xffff) / 65535.0;
     };
     for (int i = 0; i < count; ++i) {
-        const QPointF centre(40 + 130 * unit(), 40 + 130 * unit());
+        const QPointF centre(40 + side * unit(), 40 + side * unit());
         if (CSealBase* seal = mixedSeal(i % 5 == 2 ? i + 1 : i, centre))
             items << seal;
     }
@@ -347,7 +348,7 @@ double clickSeal(LabelGraphicsView& view, const QPointF& centreMm)
     });
 }
 
-// The floor of a drop: the pass over the page's items that every edit ends with (refreshing the
+// The pass over the page's items that every edit ends with (refreshing the
 // marking and looking for what changed), here with nothing changed.
 double editPass(LabelGraphicsView& view)
 {
@@ -394,18 +395,22 @@ int main(int argc, char* argv[])
     const double stepMany = dragStep(view, draggedCentre);
     printRatio("drag step of one seal, 10020 seals on the page", stepMany, "repaint copying the seal's image",
                shown, 3);
+    printRatio("drag step of one seal, 10020 seals on the page", stepMany, "the same step, 20 seals on the page",
+               stepSmall, 1.5);
 
     // The crowded page: another view, so the figures above keep their own page.
     LabelGraphicsView dense;
     setUpView(dense);
-    addDenseSeals(dense, 10000);
+    constexpr int kHeap = 1000;
+    addDenseSeals(dense, kHeap, 60);
     QElapsedTimer first;
     first.start();
     settle();
-    std::printf("(crowded page of 10000 seals in view: first paint %.0f ms)\n", first.nsecsElapsed() / 1e6);
+    std::printf("(crowded page of %d seals in view: first paint %.0f ms)\n", kHeap, first.nsecsElapsed() / 1e6);
     const QList<QGraphicsItem*> heap = dense.getLayerItems();
-    // The top seal, and one from the middle of the stack with thousands above and below it.
-    const double pass = editPass(dense);
+    // The top seal, and one from the middle of the stack with hundreds above and below it.
+    const double whole = fullRepaint(dense);
+    std::printf("(an edit's pass over the items there, with nothing changed: %.3f ms)\n", editPass(dense));
     for (QGraphicsItem* item : {heap.first(), heap.at(heap.size() / 2)}) {
         auto* seal = dynamic_cast<CSealBase*>(item);
         const bool top = item == heap.first();
@@ -413,9 +418,9 @@ int main(int argc, char* argv[])
         std::printf(
             "%s: drag of 20 steps at screen rate: press and first step %.1f ms, drops %.1f ms (worst %.1f "
             "ms)\n",
-            top ? "top seal" : "seal under 5000", paced.press, paced.drop, paced.worst);
-        printRatio(top ? "drop of the top seal, crowded page" : "drop of a seal under 5000, crowded page",
-                   paced.drop, "an edit's pass over the items", pass, 5);
+            top ? "top seal" : "seal under 500", paced.press, paced.drop, paced.worst);
+        printRatio(top ? "drop of the top seal, 1000 heaped" : "drop of a seal under 500, 1000 heaped",
+                   paced.drop, "full repaint, 1000 heaped", whole, 1);
         const DropTimes flick = dropSeal(dense, seal->GetCenterPt(), QPoint(60, 25), 2, false, 4);
         std::printf(
             "  dropped right after a flick of 2 steps: %.1f ms (worst %.1f ms); a click on it: %.1f ms\n",

@@ -146,11 +146,6 @@ CMyMdiSubWindow::CMyMdiSubWindow() : curColor(Qt::red)
     rows->addLayout(column);
     pageWidget->setLayout(rows);
 
-    // Only the document worked in keeps its page as painted; the others give the memory back.
-    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
-        if (view)
-            view->setKeepsPage(now.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowMinimized));
-    });
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, vertRuler, &CustomRulerWidget::changeVerZero);
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, horizRuler,
             &CustomRulerWidget::changeHoriZero);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,8 @@ CMyScene::CMyScene()
     // would file them in the wrong places; the pages hold few items anyway.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     // Selecting or deselecting moves the handles or the frame: repaint where they were and are.
+    // Counted first, before anyone who asks for the selection hears of the change.
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] { ++selectionChanges; });
     connect(this, &QGraphicsScene::selectionChanged, this, &CMyScene::repaintMarkingLater);
     // While anything listens to changed(), Qt hands every repaint to the views as a list of
     // rectangles once per turn of the event loop, and starts afresh after a whole-scene repaint.
@@ -51,19 +54,36 @@ bool CMyScene::layerOrderHolds(const QList<QGraphicsItem*>& all) const
 {
     // Without an index the scene hands out its own list of items, shared. While nothing has
     // been added or removed it is the very list kept at the last reconciling: any change makes
-    // the scene write to a copy of its own.
-    if (all.constData() != reconciledItems.constData() || all.size() != reconciledItems.size())
-        return false;
-    // Items may still have joined or left a group without leaving the scene.
-    qsizetype counted = 0;
-    for (const QGraphicsItem* item : std::as_const(layerOrder)) {
-        if (item->parentItem())
-            return false;
-        ++counted;
-        if (item->type() == CZhuHeSeal::Type)
-            counted += item->childItems().size();
+    // the scene write to a copy of its own. Items may still have joined or left a group without
+    // leaving the scene; every seal reports that.
+    return all.constData() == reconciledItems.constData() && all.size() == reconciledItems.size() &&
+           membershipAtReconcile == sealMembershipGeneration();
+}
+
+void CMyScene::setLayerOrderKept(const QList<QGraphicsItem*>& order) const
+{
+    layerOrder = order;
+    reconciledItems = items();
+    membershipAtReconcile = sealMembershipGeneration();
+    layerIndex.clear();
+    ++layerChanges;
+}
+
+quint64 CMyScene::layerGeneration() const
+{
+    layerItems();
+    return layerChanges;
+}
+
+int CMyScene::layerIndexOf(const QGraphicsItem* item) const
+{
+    layerItems();
+    if (layerIndex.isEmpty() && !layerOrder.isEmpty()) {
+        layerIndex.reserve(layerOrder.size());
+        for (qsizetype i = 0; i < layerOrder.size(); ++i)
+            layerIndex.insert(layerOrder.at(i), int(i));
     }
-    return counted == all.size();
+    return layerIndex.value(item, -1);
 }
 
 QList<QGraphicsItem*> CMyScene::layerItems() const
@@ -87,17 +107,19 @@ QList<QGraphicsItem*> CMyScene::layerItems() const
             result.append(item);
     }
     result.append(kept);
-    layerOrder = result;
-    reconciledItems = all;
+    setLayerOrderKept(result);
     return result;
 }
 
 void CMyScene::markSelfPainted(QGraphicsItem* item)
 {
-    item->setFlag(QGraphicsItem::ItemHasNoContents);
+    // Moves are reported too (sealPlaceGeneration): what a view works out from the selection
+    // is kept while nothing moves.
+    const QGraphicsItem::GraphicsItemFlags flags = QGraphicsItem::ItemHasNoContents | QGraphicsItem::ItemSendsGeometryChanges;
+    item->setFlags(item->flags() | flags);
     const QList<QGraphicsItem*> members = item->childItems();
     for (QGraphicsItem* member : members)
-        member->setFlag(QGraphicsItem::ItemHasNoContents);
+        member->setFlags(member->flags() | flags);
 }
 
 void CMyScene::addItemOnTop(QGraphicsItem* item)
@@ -121,8 +143,7 @@ void CMyScene::addItemsOnTop(const QList<QGraphicsItem*>& items)
     if (front.isEmpty())
         return;
     std::reverse(front.begin(), front.end());
-    layerOrder = front + layerOrder;
-    reconciledItems = this->items();
+    setLayerOrderKept(front + layerOrder);
     repaintChanges();
 }
 
@@ -156,8 +177,7 @@ void CMyScene::setLayerOrder(const QList<QGraphicsItem*>& order)
         markSelfPainted(*it);
         addItem(*it);
     }
-    layerOrder = order;
-    reconciledItems = items();
+    setLayerOrderKept(order);
     repaintRects(restacked, true);
     repaintChanges();
 }
@@ -211,35 +231,34 @@ void CMyScene::drawSingleSelFlag(QPainter* painter, const QRectF& r)
 void CMyScene::drawBackground(QPainter* painter, const QRectF& exposed)
 {
     const QRectF page(0, 0, pageSize.width(), pageSize.height());
-    QRectF area = exposed;
-    if (bPageView) {
-        const double left = std::max(exposed.left(), page.left());
-        const double top = std::max(exposed.top(), page.top());
-        const double right = std::min(exposed.right(), page.right());
-        const double bottom = std::min(exposed.bottom(), page.bottom());
-        area = QRectF(left, top, right - left, bottom - top);
-    }
+    // The white reaches 10 units past the page so the dotted border lies on white. What a pixel
+    // shows follows from the page alone, not from how much around it is repainted: the white is
+    // the exposed part of the page grown by 10 units, the grid runs over it and 10 units past the
+    // exposed part, so that its lines end where they would in a repaint of the whole view.
+    auto meet = [](const QRectF& a, const QRectF& b) {
+        const double left = std::max(a.left(), b.left()), top = std::max(a.top(), b.top());
+        const double right = std::min(a.right(), b.right()), bottom = std::min(a.bottom(), b.bottom());
+        return QRectF(left, top, right - left, bottom - top);
+    };
+    const QRectF grown = exposed.adjusted(-10, -10, 10, 10);
+    const QRectF paper = page.adjusted(-10, -10, 10, 10);
+    const QRectF white = bPageView ? meet(exposed, paper) : grown;
+    const QRectF grid = bPageView ? meet(grown, paper) : grown;
+    // An exposed part that misses the page gets no white and no grid: filling a reversed
+    // rectangle would paint the surround white.
+    const bool onPage = white.width() >= 0 && white.height() >= 0 && grid.width() >= 0 && grid.height() >= 0;
 
     painter->save();
-    // The white reaches 10 units past the page so the dotted border lies on white. An exposed
-    // part that misses the page gets no white and no grid: filling a reversed rectangle would
-    // paint the surround white.
-    const bool onPage = area.width() >= 0 && area.height() >= 0;
-    const QRectF white = area.adjusted(-10, -10, 10, 10);
     if (bPageView) {
         // The surround round the white, not under it: each pixel is filled once.
         if (!onPage) {
             painter->fillRect(exposed, kSurround);
         } else {
-            const double wl = std::max(white.left(), exposed.left()),
-                         wr = std::min(white.right(), exposed.right());
             const QRectF bands[] = {
                 QRectF(QPointF(exposed.left(), exposed.top()), QPointF(exposed.right(), white.top())),
                 QRectF(QPointF(exposed.left(), white.bottom()), QPointF(exposed.right(), exposed.bottom())),
-                QRectF(QPointF(exposed.left(), std::max(white.top(), exposed.top())),
-                       QPointF(wl, std::min(white.bottom(), exposed.bottom()))),
-                QRectF(QPointF(wr, std::max(white.top(), exposed.top())),
-                       QPointF(exposed.right(), std::min(white.bottom(), exposed.bottom())))};
+                QRectF(QPointF(exposed.left(), white.top()), QPointF(white.left(), white.bottom())),
+                QRectF(QPointF(white.right(), white.top()), QPointF(exposed.right(), white.bottom()))};
             for (const QRectF& band : bands) {
                 if (band.width() > 0 && band.height() > 0)
                     painter->fillRect(band, kSurround);
@@ -250,19 +269,16 @@ void CMyScene::drawBackground(QPainter* painter, const QRectF& exposed)
         painter->fillRect(white, Qt::white);
 
     // The dotted border is 10 units wide on the page edge: a part lying 10 units inside the edge
-    // all round shows none of it, and its dots need not be walked along the whole page.
-    if (!page.isEmpty() && !page.adjusted(10, 10, -10, -10).contains(exposed)) {
-        painter->setPen(QPen(kPageBorder, 10, Qt::DotLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(page);
-    }
+    // all round shows none of it.
+    if (!page.isEmpty() && !page.adjusted(10, 10, -10, -10).contains(exposed))
+        drawDashedOutline(painter, page, QPen(kPageBorder, 10), 1, 2, exposed);
 
     if (onPage) {
         // One device pixel wide at every zoom, over the border.
-        const int top = int(white.top()), bottom = int(white.bottom());
-        const int left = int(white.left()), right = int(white.right());
-        const QList<int> columns = gridLinePositions(white.left(), white.right());
-        const QList<int> rows = gridLinePositions(white.top(), white.bottom());
+        const int top = int(grid.top()), bottom = int(grid.bottom());
+        const int left = int(grid.left()), right = int(grid.right());
+        const QList<int> columns = gridLinePositions(grid.left(), grid.right());
+        const QList<int> rows = gridLinePositions(grid.top(), grid.bottom());
         const QTransform toDevice = painter->deviceTransform();
         if (toDevice.type() <= QTransform::TxScale && !painter->testRenderHint(QPainter::Antialiasing)) {
             // An aliased one-pixel line along an axis sets the pixels its end points fall in and
@@ -317,7 +333,7 @@ void CMyScene::drawForeground(QPainter* painter, const QRectF& exposed)
             drawSeal(seal);
         }
     }
-    drawMarking(painter, false);
+    drawMarking(painter, exposed);
     painter->restore();
 }
 
@@ -329,98 +345,83 @@ void CMyScene::ensureScreenSeals()
         repaintChanges();
 }
 
-void CMyScene::drawSealsOnScreen(QPainter* painter, const QRectF& exposed, SealScreenCache& cache,
+void CMyScene::drawSealsOnScreen(QPainter* painter, const QList<QRectF>& exposed, SealScreenCache& cache,
                                  const void* canvas)
 {
     ensureScreenSeals();
     cache.beginPass();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    const double left = exposed.left(), top = exposed.top(), right = exposed.right(),
-                 bottom = exposed.bottom();
+    QRectF box;
+    for (const QRectF& r : exposed)
+        box |= r;
+    const double left = box.left(), top = box.top(), right = box.right(), bottom = box.bottom();
+    // Once each, also where it meets several parts: drawn twice, its antialiased edges would
+    // darken.
     for (const ScreenSeal& s : screenSeals) {
-        if (s.left < right && left < s.right && s.top < bottom && top < s.bottom)
-            cache.draw(s.seal, painter, canvas);
+        if (!(s.left < right && left < s.right && s.top < bottom && top < s.bottom))
+            continue;
+        if (exposed.size() > 1 &&
+            std::none_of(exposed.cbegin(), exposed.cend(), [&s](const QRectF& r) { return s.meets(r); }))
+            continue;
+        cache.draw(s.seal, painter, canvas);
     }
     painter->restore();
 }
 
-void CMyScene::drawMarkingOnScreen(QPainter* painter)
+void CMyScene::drawMarkingOnScreen(QPainter* painter, const QRectF& exposed)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    drawMarking(painter, true);
+    drawMarking(painter, exposed);
     painter->restore();
 }
 
-void CMyScene::drawMarking(QPainter* painter, bool onScreen)
+void CMyScene::drawMarking(QPainter* painter, const QRectF& exposed)
 {
     painter->setBrush(Qt::NoBrush);
     // A handle dragged past the opposite edge turns the frame over; it is still the frame.
     const QRectF frame = selectRcKuang.normalized();
     if (frame.width() > 0 && frame.height() > 0) {
-        drawFrame(painter, frame, onScreen);
+        drawDashedOutline(painter, frame, selectionFramePen(), 4, 2, exposed);
         return;
     }
     const QList<QGraphicsItem*> selected = selectedItems();
     if (selected.size() == 1)
         drawSingleSelFlag(painter, selected.first()->boundingRect());
     else if (selected.size() > 1)
-        drawFrame(painter, getBround(selected), onScreen);
+        drawDashedOutline(painter, getBround(selected), selectionFramePen(), 4, 2, exposed);
 }
 
-void CMyScene::drawFrame(QPainter* painter, const QRectF& frame, bool onScreen)
+void CMyScene::drawDashedOutline(QPainter* painter, const QRectF& r, const QPen& pen, double on, double off,
+                                 const QRectF& exposed)
 {
-    const QTransform toDevice = painter->deviceTransform();
-    const QRectF device = toDevice.mapRect(frame);
-    const double k = toDevice.m11();
-    // The same size at the same zoom as the last time: a frame dragged along. Its picture is
-    // copied then; a frame that changes size at every step (a rubber band, a handle) is drawn.
-    const bool again = onScreen && toDevice.type() <= QTransform::TxScale && k > 0 && toDevice.m22() == k &&
-                       device.size() == lastFrame.size && k == lastFrame.scale;
-    lastFrame.size = device.size();
-    lastFrame.scale = k;
-    // Half the 10 unit pen, and a pixel of antialiasing on either side.
-    const int margin = int(std::ceil(5 * k)) + 2;
-    const QPointF corner(std::floor(device.left()), std::floor(device.top()));
-    const QPointF fraction = device.topLeft() - corner;
-    const int w = int(std::ceil(fraction.x() + device.width())) + 2 * margin;
-    const int h = int(std::ceil(fraction.y() + device.height())) + 2 * margin;
-    // A frame round most of a large window is drawn: its picture would take megabytes.
-    constexpr qint64 kMostPixels = 2'000'000;
-    if (!again || qint64(w) * h > kMostPixels) {
-        painter->setPen(selectionFramePen());
-        painter->drawRect(frame);
-        return;
-    }
-    FramePicture& f = framePicture;
-    // The dashes start at the frame's top-left corner and the pixels depend on where in a pixel
-    // that lies: the same size, zoom and place within a pixel give the same picture.
-    if (f.image.isNull() || f.size != device.size() || f.scale != k ||
-        std::abs(f.fraction.x() - fraction.x()) > 1e-6 || std::abs(f.fraction.y() - fraction.y()) > 1e-6) {
-        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHints(painter->renderHints());
-        p.setTransform(toDevice * QTransform::fromTranslate(margin - corner.x(), margin - corner.y()));
-        p.setPen(selectionFramePen());
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(frame);
-        p.end();
-        f = {image, device.size(), k, fraction};
-    }
-    // Only the bands along the edges hold ink: the inside is not blended at all.
+    // The dashes are laid out from the rectangle's own corner, whatever part of it a repaint
+    // covers: Qt's dashed pens start their pattern afresh where a repaint clips the outline, so
+    // the dashes of a part repainted would no longer meet those around it. Lengths are in pen
+    // widths, as for Qt's pens; a pen thinner than a device pixel is drawn a pixel wide and
+    // faint, and its pattern counts in device pixels, as Qt draws such pens.
+    const double k = std::abs(painter->deviceTransform().m11());
+    const double unit = k > 0 ? std::max(pen.widthF(), 1 / k) : pen.widthF();
+    QPen solid(pen);
+    solid.setStyle(Qt::SolidLine);
+    solid.setCapStyle(Qt::SquareCap);
+    solid.setJoinStyle(Qt::BevelJoin);
     painter->save();
-    painter->setWorldTransform(QTransform::fromTranslate(corner.x() - margin, corner.y() - margin) *
-                               toDevice.inverted() * painter->worldTransform());
-    const int band = 2 * margin + 1;
-    if (w <= 2 * band || h <= 2 * band) {
-        painter->drawImage(QPoint(0, 0), f.image);
-    } else {
-        for (const QRect& r : {QRect(0, 0, w, band), QRect(0, h - band, w, band),
-                               QRect(0, band, band, h - 2 * band), QRect(w - band, band, band, h - 2 * band)})
-            painter->drawImage(r.topLeft(), f.image, r);
+    painter->setPen(solid);
+    painter->setBrush(Qt::NoBrush);
+    // Room for the pen and its cap round every dash, and a pixel of antialiasing.
+    const double reach = pen.widthF() + (k > 0 ? 2 / k : 0);
+    const QList<QPolygonF> dashes = outlineDashes(r, on * unit, off * unit, exposed, reach);
+    // The straight ones in one go: a frame round a large part of the view has hundreds.
+    QVarLengthArray<QLineF, 256> straight;
+    for (const QPolygonF& dash : dashes) {
+        if (dash.size() == 2)
+            straight.append(QLineF(dash.first(), dash.last()));
+        else
+            painter->drawPolyline(dash);
     }
+    painter->drawLines(straight.constData(), int(straight.size()));
     painter->restore();
 }
 
@@ -437,22 +438,35 @@ QRectF CMyScene::itemExtent(const QGraphicsItem* item)
     return extent;
 }
 
-QRectF CMyScene::markingRect() const
+QList<QRectF> CMyScene::markingRects() const
 {
     // Half the 10 unit pen of the frame and handles, and a unit for antialiasing; the views add
-    // two pixels round every repainted rectangle.
+    // two pixels round every repainted rectangle. A frame paints only along its edges: a frame
+    // dragged over a crowded page repaints the seals under its edges, not all those inside it.
     constexpr double reach = 6;
+    auto edges = [](const QRectF& f) {
+        const QRectF r = f.adjusted(-reach, -reach, reach, reach);
+        const double band = 2 * reach;
+        if (r.width() <= 2 * band || r.height() <= 2 * band)
+            return QList<QRectF>{r};
+        return QList<QRectF>{QRectF(r.left(), r.top(), r.width(), band),
+                             QRectF(r.left(), r.bottom() - band, r.width(), band),
+                             QRectF(r.left(), r.top() + band, band, r.height() - 2 * band),
+                             QRectF(r.right() - band, r.top() + band, band, r.height() - 2 * band)};
+    };
     const QRectF frame = selectRcKuang.normalized();
     if (frame.width() > 0 && frame.height() > 0)
-        return frame.adjusted(-reach, -reach, reach, reach);
+        return edges(frame);
     const QList<QGraphicsItem*> selected = selectedItems();
     if (selected.size() == 1) {
-        const double m = kHandleHalf + reach;
-        return selected.first()->boundingRect().adjusted(-m, -m, m, m);
+        QList<QRectF> squares;
+        for (const QPointF& p : selectionHandlePoints(selected.first()->boundingRect()))
+            squares << selectionHandleSquare(p).adjusted(-reach, -reach, reach, reach);
+        return squares;
     }
     if (selected.size() > 1)
-        return getBround(selected).adjusted(-reach, -reach, reach, reach);
-    return QRectF();
+        return edges(getBround(selected));
+    return {};
 }
 
 void CMyScene::repaintMarkingLater()
@@ -466,15 +480,23 @@ void CMyScene::repaintMarkingLater()
 void CMyScene::repaintMarking()
 {
     markingPending = false;
-    const QRectF now = markingRect();
+    const QList<QRectF> now = markingRects();
     if (now == shownMarking)
         return;
-    // A frame dragged a step lies mostly where it was: one rectangle round both repaints in
-    // one go what several pieces would, and lets the painter clip to a plain rectangle.
-    if (now.intersects(shownMarking))
-        repaintRects({now | shownMarking}, false);
-    else
-        repaintRects({shownMarking, now}, false);
+    // A frame dragged a step lies mostly where it was: each edge is repainted as one rectangle
+    // round where it was and where it is.
+    QList<QRectF> rects;
+    if (now.size() == shownMarking.size()) {
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            if (now.at(i).intersects(shownMarking.at(i)))
+                rects << (now.at(i) | shownMarking.at(i));
+            else
+                rects << shownMarking.at(i) << now.at(i);
+        }
+    } else {
+        rects << shownMarking << now;
+    }
+    repaintRects(rects, false);
     shownMarking = now;
 }
 
@@ -506,6 +528,7 @@ void CMyScene::repaintRects(const QList<QRectF>& rects, bool page)
 
 void CMyScene::repaintChanges()
 {
+    ++edits;
     QList<QRectF> dirty;
     std::vector<ScreenSeal> seals;
     const QList<QGraphicsItem*> order = layerItems();

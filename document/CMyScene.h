@@ -2,7 +2,6 @@
 
 #include <QGraphicsScene>
 #include <QHash>
-#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -11,6 +10,7 @@
 
 class CSealBase;
 class QPainter;
+class QPen;
 class SealScreenCache;
 
 // The scene of one document: it holds the items and knows the page, the modified flag and the
@@ -43,6 +43,14 @@ public:
     // items that have left are dropped, items added other than through addItemOnTop (members
     // released from a group) are the newest and stand in front.
     QList<QGraphicsItem*> layerItems() const;
+    // The layer index of a top-level item, -1 for any other; no walk over the page's items while
+    // the layer order stands.
+    int layerIndexOf(const QGraphicsItem* item) const;
+    // Numbers that change with the layer order (items come or go, join or leave groups, or are
+    // restacked), with the selection, and with every edit's repaintChanges.
+    quint64 layerGeneration() const;
+    quint64 selectionGeneration() const { return selectionChanges; }
+    quint64 editGeneration() const { return edits; }
     // Adds the item at layer 0.
     void addItemOnTop(QGraphicsItem* item);
     // Adds the items in list order as addItemOnTop does, reconciling the order once: opening a
@@ -66,14 +74,15 @@ public:
     // SealScreenCache::paintExtent, the union of its members' for a group. Item positions are in
     // mm; this is where they become the scene units of the repainted areas.
     static QRectF itemExtent(const QGraphicsItem* item);
-    // A canvas on screen draws the seals whose extent meets `exposed` from their screen
+    // A canvas on screen draws the seals whose extent meets a part of `exposed` from their screen
     // pictures, and the selection marking over them, each on its own. The seals and extents are
     // those of the last repaintChanges, kept in one list so that a page of thousands of seals
     // costs a glance at each; ensureScreenSeals looks at a page anew whose items came or went.
     void ensureScreenSeals();
-    void drawSealsOnScreen(QPainter* painter, const QRectF& exposed, SealScreenCache& cache,
+    void drawSealsOnScreen(QPainter* painter, const QList<QRectF>& exposed, SealScreenCache& cache,
                            const void* canvas);
-    void drawMarkingOnScreen(QPainter* painter);
+    // The marking of the selection, where it meets `exposed` (scene units).
+    void drawMarkingOnScreen(QPainter* painter, const QRectF& exposed);
     // A seal, its extent as plain edges and its look number: the screen pass tests thousands of
     // them per repaint.
     struct ScreenSeal
@@ -85,14 +94,7 @@ public:
         {
             return left < r.right() && r.left() < right && top < r.bottom() && r.top() < bottom;
         }
-        bool operator==(const ScreenSeal& o) const
-        {
-            return seal == o.seal && look == o.look && left == o.left && top == o.top && right == o.right &&
-                   bottom == o.bottom;
-        }
     };
-    // The seals in paint order as the last repaintChanges found them.
-    const std::vector<ScreenSeal>& screenSealList() const { return screenSeals; }
 
 signals:
     // What the page shows (the canvas and the items, not the selection marking) changed within
@@ -115,16 +117,19 @@ private:
         quint64 look = 0;
         quint64 pass = 0; // the repaintChanges that last met the item
     };
-    // A seal and its extent as plain edges: the screen pass tests thousands of them per repaint.
     // The selection marking: the frame when one is set, else the handles of a single selection
     // or the frame round several.
-    // On screen a frame dragged along is copied from its picture.
-    void drawMarking(QPainter* painter, bool onScreen);
-    void drawFrame(QPainter* painter, const QRectF& frame, bool onScreen);
+    void drawMarking(QPainter* painter, const QRectF& exposed);
+    // A dashed outline of r with pen (its style aside), dashes `on` and gaps `off` pen widths
+    // long, drawn where it meets `exposed`.
+    static void drawDashedOutline(QPainter* painter, const QRectF& r, const QPen& pen, double on, double off,
+                                  const QRectF& exposed);
     // Whether layerOrder still holds exactly the top-level items of `all` (the scene's items).
     bool layerOrderHolds(const QList<QGraphicsItem*>& all) const;
-    // The rectangle the selection marking paints in, pen and antialiasing included.
-    QRectF markingRect() const;
+    // The rectangles the selection marking paints in, pen and antialiasing included.
+    QList<QRectF> markingRects() const;
+    // Makes order the layer order as kept, for the scene's items as they are now.
+    void setLayerOrderKept(const QList<QGraphicsItem*>& order) const;
     void repaintMarking();
     // Selecting item after item (a rubber band over many) repaints the marking once, afterwards.
     void repaintMarkingLater();
@@ -145,20 +150,11 @@ private:
     quint64 shownPass = 0;
     std::vector<ScreenSeal> screenSeals;           // the seals in paint order, as last repainted
     QList<QGraphicsItem*> screenItems;             // the scene's item list at that time
-    QRectF shownMarking;                           // where the marking was last repainted
+    QList<QRectF> shownMarking;                    // where the marking was last repainted
     bool markingPending = false;
-    // The dashed frame as last drawn on screen, device pixels (see drawFrame).
-    struct FramePicture
-    {
-        QImage image;
-        QSizeF size;
-        double scale = 0;
-        QPointF fraction;
-    };
-    FramePicture framePicture;
-    struct
-    {
-        QSizeF size;
-        double scale = 0;
-    } lastFrame;
+    mutable quint64 membershipAtReconcile = 0;     // sealMembershipGeneration then
+    mutable QHash<const QGraphicsItem*, int> layerIndex; // of layerOrder, made when asked for
+    mutable quint64 layerChanges = 0;
+    quint64 selectionChanges = 0;
+    quint64 edits = 0;
 };

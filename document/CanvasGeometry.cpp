@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 std::array<QPointF, 8> selectionHandlePoints(const QRectF& r)
 {
@@ -85,4 +86,70 @@ QList<int> gridLinePositions(double from, double to)
     for (long n = long(first); n <= long(last); ++n)
         result.append(int(n * kGridStep));
     return result;
+}
+
+QList<QPolygonF> outlineDashes(const QRectF& r, double on, double off, const QRectF& within, double reach)
+{
+    QList<QPolygonF> dashes;
+    const double w = r.width(), h = r.height();
+    const double period = on + off;
+    if (!(w >= 0) || !(h >= 0) || !(on > 0) || !(off >= 0) || !std::isfinite(w + h + period))
+        return dashes;
+    const QPointF corners[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()};
+    const double lengths[] = {w, h, w, h};
+    const double perimeter = 2 * (w + h);
+    const QRectF near = within.adjusted(-reach, -reach, reach, reach);
+    // The stretches of the outline within reach, as distances along it from the top-left corner:
+    // a frame round the whole page has thousands of dashes, of which a repaint shows a few.
+    std::set<qint64> wanted;
+    double sideStart = 0;
+    for (int side = 0; side < 4; ++side) {
+        const QPointF a = corners[side], b = corners[side + 1];
+        const QRectF band = QRectF(a, b).normalized();
+        const bool meets = band.left() <= near.right() && near.left() <= band.right() &&
+                           band.top() <= near.bottom() && near.top() <= band.bottom();
+        if (meets) {
+            double from = 0, to = lengths[side];
+            if (lengths[side] > 0) {
+                const QPointF dir = (b - a) / lengths[side];
+                const double s1 = QPointF::dotProduct(near.topLeft() - a, dir);
+                const double s2 = QPointF::dotProduct(near.bottomRight() - a, dir);
+                from = std::max(0.0, std::min(s1, s2));
+                to = std::min(lengths[side], std::max(s1, s2));
+            }
+            const qint64 firstDash = qint64(std::floor((sideStart + from - on) / period));
+            const qint64 lastDash = qint64(std::floor((sideStart + to) / period));
+            for (qint64 k = std::max<qint64>(0, firstDash); k <= lastDash; ++k) {
+                if (k * period < perimeter)
+                    wanted.insert(k);
+            }
+        }
+        sideStart += lengths[side];
+    }
+    // The point at distance d along the outline.
+    auto at = [&](double d) {
+        for (int side = 0; side < 4; ++side) {
+            if (d <= lengths[side] || side == 3) {
+                const double t = lengths[side] > 0 ? std::min(d, lengths[side]) / lengths[side] : 0;
+                return corners[side] + (corners[side + 1] - corners[side]) * t;
+            }
+            d -= lengths[side];
+        }
+        return corners[0];
+    };
+    for (qint64 k : wanted) {
+        const double start = k * period;
+        const double end = std::min(start + on, perimeter);
+        QPolygonF dash;
+        dash << at(start);
+        double cornerAt = 0;
+        for (int side = 0; side < 3; ++side) {
+            cornerAt += lengths[side];
+            if (cornerAt > start && cornerAt < end)
+                dash << corners[side + 1];
+        }
+        dash << at(end);
+        dashes << dash;
+    }
+    return dashes;
 }

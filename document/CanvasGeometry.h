@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 
 #include <array>
@@ -34,3 +35,10 @@ constexpr int kGridStep = 1000;
 // Whole-unit positions of grid lines through the origin every kGridStep that lie within
 // [from, to], ascending.
 QList<int> gridLinePositions(double from, double to);
+
+// The dashes of a dashed outline of r, as Qt's pens lay them out: starting at the top-left
+// corner and going round clockwise, `on` long and `off` apart (scene units), a dash that turns a
+// corner taking the corner point. Only dashes whose points come within `reach` of `within` are
+// given, in order round the outline, so that a repaint of part of the outline draws the very
+// dashes a repaint of all of it draws there.
+QList<QPolygonF> outlineDashes(const QRectF& r, double on, double off, const QRectF& within, double reach);

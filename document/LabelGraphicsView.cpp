@@ -26,7 +26,6 @@
 #include "document/CEditSameY.h"
 #include "document/CRecordCtrl.h"
 #include "document/SealScreenCache.h"
-#include "document/ViewDropPlan.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 #include "model/SealItemList.h"
@@ -61,22 +60,12 @@ LabelGraphicsView::LabelGraphicsView(QWidget* parent) : QGraphicsView(parent), r
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     connect(&scene, &QGraphicsScene::selectionChanged, this, &LabelGraphicsView::selectionChanged);
-    connect(&scene, &CMyScene::pageChanged, this, &LabelGraphicsView::pageChanged);
+    connect(&scene, &CMyScene::pageChanged, this, &LabelGraphicsView::repaintScenePart);
     connect(&scene, &CMyScene::markingChanged, this, &LabelGraphicsView::repaintScenePart);
-    // Between two steps of a drag the page beneath the dragged items is painted a little further:
-    // a few milliseconds, well within the time a screen takes to show one frame.
-    dropPlanTimer.setSingleShot(true);
-    dropPlanTimer.setInterval(0);
-    connect(&dropPlanTimer, &QTimer::timeout, this, [this] {
-        constexpr qint64 kSliceNs = 4'000'000;
-        if (!advanceDropPlan(kSliceNs))
-            dropPlanTimer.start();
-    });
 }
 
 LabelGraphicsView::~LabelGraphicsView()
 {
-    cancelDropPlan();
     // The scene dies after this body; nothing may reach the half-destroyed view from it.
     disconnect(&scene, nullptr, this, nullptr);
     setScene(nullptr);
@@ -116,154 +105,32 @@ void LabelGraphicsView::applyScale()
 
 void LabelGraphicsView::paintEvent(QPaintEvent* e)
 {
-    // A list of seals made anew reports where the page changed before the layer is looked at.
-    scene.ensureScreenSeals();
-    const QRegion exposed = e->region();
-    // All the page changed (another page size, the page view turned on or off): painted
-    // straight onto the screen, saving a copy of the whole view; the kept page is painted again
-    // where a later repaint wants it.
-    const bool direct = !keepPage || (wholePageChanged && (QRegion(viewport()->rect()) - exposed).isEmpty());
-    wholePageChanged = false;
-    if (direct) {
-        pageLayerStale = QRegion(viewport()->rect());
-        QPainter painter(viewport());
-        painter.setRenderHints(renderHints());
-        painter.setWorldTransform(viewportTransform());
-        paintPage(&painter, exposed);
-        scene.drawMarkingOnScreen(&painter);
-        return;
-    }
-    followViewport();
-    // The page goes through the kept page even where it changed: on a crowded page, painting it
-    // there later (when a frame or a drop passes over) would cost as much again.
-    updatePageLayer(exposed);
     QPainter painter(viewport());
     painter.setRenderHints(renderHints());
-    painter.drawImage(QPoint(0, 0), pageLayer);
     painter.setWorldTransform(viewportTransform());
-    scene.drawMarkingOnScreen(&painter);
-}
-
-void LabelGraphicsView::setKeepsPage(bool keep)
-{
-    keepPage = keep;
-    if (!keep)
-        releasePageLayer();
-}
-
-void LabelGraphicsView::hideEvent(QHideEvent* e)
-{
-    releasePageLayer();
-    QGraphicsView::hideEvent(e);
-}
-
-void LabelGraphicsView::followViewport()
-{
-    const qreal ratio = viewport()->devicePixelRatioF();
-    const QSize size = viewport()->size() * ratio;
-    const QRect all = viewport()->rect();
-    const QTransform t = viewportTransform();
-    if (pageLayer.size() != size || pageLayer.devicePixelRatio() != ratio) {
-        pageLayer = QImage(size, QImage::Format_RGB32);
-        pageLayer.setDevicePixelRatio(ratio);
-        pageLayerStale = QRegion(all);
-    } else if (t != pageLayerTransform) {
-        // Scrolled by whole pixels: the layer moves along and only the uncovered strips are new.
-        const QPointF shift(t.dx() - pageLayerTransform.dx(), t.dy() - pageLayerTransform.dy());
-        const QPoint whole = shift.toPoint();
-        const bool scrolled = t.type() <= QTransform::TxScale && t.m11() == pageLayerTransform.m11() &&
-                              t.m22() == pageLayerTransform.m22() && std::abs(shift.x() - whole.x()) < 1e-9 &&
-                              std::abs(shift.y() - whole.y()) < 1e-9;
-        if (scrolled) {
-            QImage moved(pageLayer.size(), pageLayer.format());
-            moved.setDevicePixelRatio(ratio);
-            QPainter p(&moved);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(whole, pageLayer);
-            p.end();
-            pageLayer = moved;
-            pageLayerStale.translate(whole);
-            pageLayerStale += QRegion(all) - QRegion(all.translated(whole));
-            pageLayerStale &= QRegion(all);
-        } else {
-            pageLayerStale = QRegion(all);
-        }
-    }
-    pageLayerTransform = t;
-}
-
-void LabelGraphicsView::updatePageLayer(const QRegion& exposed)
-{
-    const QRegion redo = exposed & pageLayerStale;
-    if (redo.isEmpty())
-        return;
-    QPainter p(&pageLayer);
-    p.setClipRegion(redo);
-    p.setRenderHints(renderHints());
-    p.setWorldTransform(pageLayerTransform);
-    paintPage(&p, redo);
-    pageLayerStale -= redo;
+    paintPage(&painter, e->region());
 }
 
 void LabelGraphicsView::paintPage(QPainter* painter, const QRegion& region)
 {
-    // Parts far apart (where a dragged seal was and where it landed) are painted each on its own:
-    // their common rectangle may hold thousands of seals neither shows. Parts that nearly fill
-    // it are painted as it, so that no seal is drawn once per part.
-    const QRect box = region.boundingRect();
-    qint64 area = 0;
+    // A list of seals made anew reports where the page changed before it is painted.
+    scene.ensureScreenSeals();
+    // Each part of the region in scene units, a pixel larger all round: at a fractional pixel
+    // ratio a part's edge may fall inside a device pixel, which the clip then holds whole. The
+    // clip keeps everything to the region, and every pixel is painted the same whatever else a
+    // repaint covers: the canvas follows from the page alone, each seal is drawn once from its
+    // picture (or as vectors), the marking from its own corner.
+    const QTransform toScene = painter->worldTransform().inverted();
+    QList<QRectF> parts;
     for (const QRect& r : region)
-        area += qint64(r.width()) * r.height();
-    QList<QRect> parts;
-    if (area * 10 < qint64(box.width()) * box.height() * 6)
-        parts = QList<QRect>(region.begin(), region.end());
-    else
-        parts << box;
-    const QTransform toViewport = painter->worldTransform();
-    for (const QRect& part : std::as_const(parts)) {
-        const QRectF scenePart = toViewport.inverted().mapRect(QRectF(part));
-        painter->save();
-        if (parts.size() > 1) {
-            painter->resetTransform();
-            painter->setClipRect(part, Qt::IntersectClip);
-            painter->setWorldTransform(toViewport);
-        }
-        painter->save();
-        drawBackground(painter, scenePart);
-        painter->restore();
-        scene.drawSealsOnScreen(painter, scenePart, SealScreenCache::instance(), this);
-        painter->restore();
-    }
-}
-
-QRect LabelGraphicsView::keptPixels(const QRectF& rect) const
-{
-    // Two pixels round, as the view repaints every rectangle the scene asks for.
-    return pageLayerTransform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & viewport()->rect();
-}
-
-void LabelGraphicsView::releasePageLayer()
-{
-    cancelDropPlan();
-    pageLayer = QImage();
-    pageLayerStale = QRegion();
-}
-
-void LabelGraphicsView::pageChanged(const QRectF& rect)
-{
-    const QRect all = viewport()->rect();
-    // What was painted beneath dragged items no longer holds, unless it is their own drop.
-    if (!movingDropped)
-        cancelDropPlan();
-    repaintScenePart(rect);
-    if (rect.isNull()) {
-        pageLayerStale = QRegion(all);
-        wholePageChanged = true;
-        return;
-    }
-    // The kept page counts in its own pixels, which may lie where the view lay when they were
-    // painted (the next paint moves the layer after a scroll).
-    pageLayerStale += keptPixels(rect);
+        parts << toScene.mapRect(QRectF(r.adjusted(-1, -1, 1, 1)));
+    const QRectF all = toScene.mapRect(QRectF(region.boundingRect().adjusted(-1, -1, 1, 1)));
+    // The canvas is cheap: one pass over the whole of the region, clipped to it.
+    painter->save();
+    drawBackground(painter, all);
+    painter->restore();
+    scene.drawSealsOnScreen(painter, parts, SealScreenCache::instance(), this);
+    scene.drawMarkingOnScreen(painter, all);
 }
 
 void LabelGraphicsView::repaintScenePart(const QRectF& rect)
@@ -308,18 +175,46 @@ void LabelGraphicsView::setPageViewMode(bool b)
 
 QList<QGraphicsItem*> LabelGraphicsView::getSelectedItems() const
 {
-    QList<QGraphicsItem*> result;
-    const QList<QGraphicsItem*> layers = getLayerItems();
-    for (QGraphicsItem* item : layers) {
-        if (item->isSelected())
-            result.append(item);
+    SelectionMemo& m = selectionMemo;
+    const quint64 layers = scene.layerGeneration();
+    if (m.itemsKept && m.selection == scene.selectionGeneration() && m.layers == layers)
+        return m.items;
+    // Only the top-level items have a layer: members are never selected on their own.
+    std::vector<std::pair<int, QGraphicsItem*>> ranked;
+    const QList<QGraphicsItem*> selected = scene.selectedItems();
+    ranked.reserve(selected.size());
+    for (QGraphicsItem* item : selected) {
+        const int layer = scene.layerIndexOf(item);
+        if (layer >= 0)
+            ranked.emplace_back(layer, item);
     }
-    return result;
+    std::sort(ranked.begin(), ranked.end());
+    m.items.clear();
+    for (const auto& r : ranked)
+        m.items.append(r.second);
+    m.selection = scene.selectionGeneration();
+    m.layers = layers;
+    m.itemsKept = true;
+    m.boundKept = false;
+    return m.items;
 }
 
 QRectF LabelGraphicsView::getSelectedBround() const
 {
-    return getBround(getSelectedItems());
+    const QList<QGraphicsItem*> items = getSelectedItems();
+    SelectionMemo& m = selectionMemo;
+    // A seal's rectangle follows from its place and from fields that only change with its look
+    // number (the setters, and the editing protocol after writes into the fields); every edit
+    // ends in the scene's pass over what changed.
+    if (!m.boundKept || m.look != sealLookGeneration() || m.place != sealPlaceGeneration() ||
+        m.edit != scene.editGeneration()) {
+        m.bound = getBround(items);
+        m.look = sealLookGeneration();
+        m.place = sealPlaceGeneration();
+        m.edit = scene.editGeneration();
+        m.boundKept = true;
+    }
+    return m.bound;
 }
 
 QGraphicsItem* LabelGraphicsView::getCurSelectSingleSeal() const
@@ -343,7 +238,7 @@ void LabelGraphicsView::update()
     if (selected.size() == 1 && dynamic_cast<CSealBase*>(selected.first()))
         scene.setSelectRcKuang(QRectF());
     else if (!selected.isEmpty())
-        scene.setSelectRcKuang(getBround(selected));
+        scene.setSelectRcKuang(getSelectedBround());
     scene.repaintChanges();
 }
 
@@ -408,7 +303,7 @@ int LabelGraphicsView::getItemLayer(QGraphicsItem* item) const
 {
     if (!item)
         return -1;
-    return getLayerItems().indexOf(item);
+    return scene.layerIndexOf(item);
 }
 
 int LabelGraphicsView::getGraphicsItemNum() const

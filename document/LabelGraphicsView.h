@@ -2,18 +2,12 @@
 
 #include <QColor>
 #include <QCursor>
-#include <QImage>
 #include <QGraphicsView>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
-#include <QRegion>
 #include <QSizeF>
-#include <QTimer>
-#include <QTransform>
-
-#include <memory>
 
 #include "document/CMyScene.h"
 #include "model/SealTypes.h"
@@ -26,9 +20,9 @@ class QGraphicsItem;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
-class QHideEvent;
 class QMenu;
 class QMouseEvent;
+class QRegion;
 
 // The canvas of one document. It owns the scene with the document's items, the undo history and
 // the items waiting to be placed, keeps the layer order of the items, and offers the edits that
@@ -73,20 +67,16 @@ public:
     void setPageSize(QSizeF s);
     QSizeF getPageSize() const { return pageSize; }
     void setPageViewMode(bool b);
-    // Whether the view keeps a copy of the page as painted (some 6 MB for a large window), so
-    // that frames and drags only copy pixels. The document being worked in keeps it; one behind
-    // it, minimised or hidden lets it go and paints straight onto the screen until it is
-    // worked in again.
-    void setKeepsPage(bool keep);
-    bool keepsPage() const { return keepPage; }
-    qint64 keptPageBytes() const { return pageLayer.sizeInBytes(); }
     CMyScene* getScene() { return &scene; }
     const CMyScene* getScene() const { return &scene; }
 
     // --- selection ---
-    // The selected items in layer order, so that "the first selected item" is the same in every run.
+    // The selected items in layer order, so that "the first selected item" is the same in every
+    // run. Taken from the scene's selected set, so it costs what the selection holds, not the page.
     QList<QGraphicsItem*> getSelectedItems() const;
     // Union of the selected items' bounding rectangles; (0, 0, 0, 0) when nothing is selected.
+    // Kept while the selection, the layers and every seal's look and place stay as they were:
+    // the rulers and the mouse ask for it on every move.
     QRectF getSelectedBround() const;
     // The selected seal or group when exactly one item is selected, else null.
     QGraphicsItem* getCurSelectSingleSeal() const;
@@ -205,9 +195,8 @@ signals:
     void ScaleChanged(float f);
 
 protected:
-    // The page as kept, painted again first where it changed (or straight onto the screen when
-    // all of it changed), then the selection marking over it. Qt's own pass over the items is
-    // left out: they paint nothing.
+    // The canvas and the seals where the viewport is exposed, then the selection marking over
+    // them. Qt's own pass over the items is left out: they paint nothing.
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -216,41 +205,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
 
 private:
-    // Keeps the page layer the size of the viewport, and moves it along when the view scrolled.
-    void followViewport();
-    // The pixels of the kept page (and of the viewport) a change of the page within rect
-    // (scene units) repaints.
-    QRect keptPixels(const QRectF& rect) const;
     // Paints the canvas and the seals meeting the region onto a painter set up for the viewport.
     void paintPage(QPainter* painter, const QRegion& region);
-
-    // Dropping the items dragged: the page without them is painted under their extent while the
-    // drag goes on, bit by bit between the steps, so that the drop only has to copy it into the
-    // kept page and add the items where they land (ViewDrop.cpp).
-    struct DropPlan;
-    void startDropPlan();
-    void cancelDropPlan();
-    // Paints more of the page under the dragged items, until the time (ns) is spent; 0 for no
-    // limit. Returns whether it is all painted.
-    bool advanceDropPlan(qint64 budgetNs);
-    // After the dragged items have moved: puts the page as it now is into the kept page where
-    // they were and where they are, and returns whether it could. staleBefore: the kept page's
-    // stale pixels before the move.
-    bool composeDrop(const QRegion& staleBefore);
-    // Before the move of a drop to `offset` (mm): the kept page is brought up to date where the
-    // items will land.
-    void prepareDropTarget(const QPointF& offset);
-    // Lets the kept page go (the document is not the one worked in); the next repaint that needs
-    // it paints it again.
-    void releasePageLayer();
-    // Paints the canvas and the seals into the page layer wherever the exposed region meets a
-    // part of it that changed: the seals from their screen pictures, only those that meet it.
-    void updatePageLayer(const QRegion& exposed);
-    // The page changed within rect (scene units; everywhere for a null rectangle).
-    void pageChanged(const QRectF& rect);
     // Repaints what the viewport shows of rect (scene units; all of it for a null rectangle).
     void repaintScenePart(const QRectF& rect);
     void leftPress(const QPointF& pt, const QPoint& viewportPos);
@@ -279,15 +237,18 @@ private:
     ProcessMode processMode = PM_SELECT;
     QList<QGraphicsItem*> creatObjLst;  // items waiting to be placed; owned
     QList<QGraphicsItem*> retiredItems; // owned; see retireItem
-    // The page as this view last painted it (canvas and seals, no marking), in device pixels:
-    // dragging a frame, a rubber band or the items to place repaints by copying from it, so a
-    // step costs the same on a page of thousands of overlapping seals as on an empty one.
-    QImage pageLayer;
-    QRegion pageLayerStale;             // viewport pixels of pageLayer that changed since painted
-    QTransform pageLayerTransform;      // the viewport transform pageLayer was painted with
-    std::unique_ptr<DropPlan> dropPlan; // while items are dragged
-    QTimer dropPlanTimer;               // paints the next part of the drop plan
-    bool movingDropped = false;         // the drop's own move is under way
-    bool keepPage = true;               // see setKeepsPage
-    bool wholePageChanged = false;      // since the last paint
+    // The selection as last taken, and what it was taken from (see getSelectedBround).
+    struct SelectionMemo
+    {
+        quint64 selection = 0;  // CMyScene::selectionGeneration
+        quint64 layers = 0;     // CMyScene::layerGeneration
+        quint64 look = 0;       // sealLookGeneration
+        quint64 place = 0;      // sealPlaceGeneration
+        quint64 edit = 0;       // CMyScene::editGeneration
+        bool itemsKept = false;
+        bool boundKept = false;
+        QList<QGraphicsItem*> items;
+        QRectF bound;
+    };
+    mutable SelectionMemo selectionMemo;
 };

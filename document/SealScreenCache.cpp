@@ -23,8 +23,10 @@ QPointF floorOf(const QPointF& p)
     return QPointF(std::floor(p.x()), std::floor(p.y()));
 }
 
-// Two positions within a pixel closer than this give pixels no one can tell apart.
-constexpr double kSamePlace = 1.0 / 64;
+// A picture is shown again only where it lies as it was made, to within the rounding of the
+// mapping: the screen then holds exactly what painting the seal afresh would give, and a
+// repaint of part of a seal meets the rest of it.
+constexpr double kSamePlace = 1e-6;
 
 // The smallest rectangle holding every pixel of a premultiplied image that is not fully
 // transparent; a single pixel at the origin for an empty image.
@@ -74,7 +76,7 @@ QRectF SealScreenCache::paintExtent(const CSealBase& seal)
     return extent;
 }
 
-void SealScreenCache::draw(CSealBase* seal, QPainter* painter, const void* owner, bool mayMake)
+void SealScreenCache::draw(CSealBase* seal, QPainter* painter, const void* owner)
 {
     if (!seal || !painter)
         return;
@@ -112,7 +114,7 @@ void SealScreenCache::draw(CSealBase* seal, QPainter* painter, const void* owner
         // Room only by giving up a picture this repaint has used: the repaint needs more than
         // the budget holds.
         const bool full = usedBytes + bytes > maxBytes && !pictures.empty() && pictures.back().pass == pass;
-        if (!mayMake || full || !(bytes > 0) || bytes > maxBytes / 4) {
+        if (full || !(bytes > 0) || bytes > maxBytes / 4) {
             seal->DrawObject(painter);
             return;
         }

@@ -28,9 +28,7 @@ public:
 
     // Draws the seal into a painter that paints a canvas on screen, exactly where and as
     // DrawObject would draw it. owner is the canvas, which drops its pictures with dropOwner.
-    // Without mayMake a seal that has no current picture is drawn as vectors and gets none:
-    // for a pass that shows only a sliver of each of thousands of seals.
-    void draw(CSealBase* seal, QPainter* painter, const void* owner, bool mayMake = true);
+    void draw(CSealBase* seal, QPainter* painter, const void* owner);
     // A repaint begins. A picture used since then is not given up for another one of the same
     // repaint: where one repaint needs more pictures than the budget holds, the seals beyond it
     // are drawn as vectors, instead of each picture being made and thrown away before it is

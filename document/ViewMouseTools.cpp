@@ -174,12 +174,10 @@ void LabelGraphicsView::leftPress(const QPointF& pt, const QPoint& viewportPos)
             processMode = PM_MOVE;
             setViewportCursor(Qt::SizeAllCursor);
             scene.setSelectRcKuang(frameRect);
-            startDropPlan();
         } else if (selectedItem(pt)) {
             processMode = PM_MOVE;
             frameRect = getSelectedBround();
             scene.setSelectRcKuang(frameRect);
-            startDropPlan();
         } else {
             frameRect = QRectF(pt.x(), pt.y(), 0, 0);
             clearSelectSealFlag();
@@ -246,7 +244,6 @@ void LabelGraphicsView::mouseMoveEvent(QMouseEvent* e)
         case PM_RUBBER_BAND:
             // The release went elsewhere (a menu or another window took the mouse).
             processMode = PM_SELECT;
-            cancelDropPlan();
             break;
         default:
             break;
@@ -294,18 +291,12 @@ void LabelGraphicsView::mouseReleaseEvent(QMouseEvent* e)
         break;
     case PM_MOVE: {
         processMode = PM_SELECT;
-        // A click without a move is a drop too: the editing protocol gives the seal a new look.
-        prepareDropTarget(offset);
-        const QRegion staleBefore = pageLayerStale;
-        movingDropped = true;
         // Also a move of (0, 0): a click on the selection is an undoable step. The record shows
         // the items and their marking where they now are.
         if (scene.selectedItems().isEmpty())
             update();
         else
             selectedItemOffset(offset);
-        movingDropped = false;
-        composeDrop(staleBefore);
         break;
     }
     case PM_RUBBER_BAND:

@@ -10,18 +10,45 @@
 
 namespace {
 // Look numbers of all seals come from one counter (GUI thread only), so a number never returns.
+quint64 lastLookNumber = 0;
+quint64 placeChanges = 0;
+quint64 membershipChanges = 0;
+
 quint64 nextLookNumber()
 {
-    static quint64 last = 0;
-    return ++last;
+    return ++lastLookNumber;
 }
 } // namespace
+
+quint64 sealLookGeneration()
+{
+    return lastLookNumber;
+}
+
+quint64 sealPlaceGeneration()
+{
+    return placeChanges;
+}
+
+quint64 sealMembershipGeneration()
+{
+    return membershipChanges;
+}
 
 CSealBase::CSealBase(QPointF pos, QColor c)
     : color(c), mainKuang(20, 20, 1, KUANG_RECT, 0), sealIcon(QString()), look(nextLookNumber())
 {
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
     setPos(pos);
+}
+
+QVariant CSealBase::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemPositionHasChanged)
+        ++placeChanges;
+    else if (change == ItemParentHasChanged)
+        ++membershipChanges;
+    return QGraphicsItem::itemChange(change, value);
 }
 
 CSealBase::CSealBase(const CSealBase* other) : CSealBase(QPointF(0, 0), QColor(255, 0, 0))

@@ -19,6 +19,14 @@
 class QBrush;
 class QPainter;
 
+// Counters that move whenever any seal anywhere gets another look number, another place (for a
+// seal with QGraphicsItem::ItemSendsGeometryChanges, which the page gives its seals) or another
+// group (GUI thread only). What a canvas works out from its selection (the bound the
+// rulers and the mouse ask for on every move) holds while they stand still.
+quint64 sealLookGeneration();
+quint64 sealPlaceGeneration();
+quint64 sealMembershipGeneration();
+
 // Base of every seal and drawing element on a page. Positions are the seal centre in mm;
 // drawing works in scene units of 0.01 mm, so it translates by 100 times the position.
 // The scene never paints an item through paint(): everything goes through DrawObject().
@@ -150,6 +158,9 @@ public:
     CKuang mainKuang;
     CIcon sealIcon;
     QImage sealImg;           // the seal rendered at 140 dpi
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     quint64 look;

@@ -49,6 +49,8 @@ private slots:
     void contextMenus();
     void scriptedSession();
     void documentWindowDrivesTheTools();
+    void dashesKeepTheirPlaceWhateverIsRepainted_data();
+    void dashesKeepTheirPlaceWhateverIsRepainted();
 };
 
 namespace {
@@ -557,6 +559,51 @@ void TestCanvas::documentWindowDrivesTheTools()
     QVERIFY(view->getCreatObjLst().first() != pasteList.first());
     clickAt(QPointF(15000, 20000));
     QCOMPARE(win.getSealNum(), 2);
+}
+
+void TestCanvas::dashesKeepTheirPlaceWhateverIsRepainted_data()
+{
+    QTest::addColumn<QRectF>("outline");
+    QTest::addColumn<double>("on");
+    QTest::addColumn<double>("off");
+    QTest::newRow("selection frame") << QRectF(1234.5, 987.25, 4300, 2710.75) << 40.0 << 20.0;
+    QTest::newRow("page border in dots") << QRectF(0, 0, 21000, 29700) << 26.5 << 53.0;
+    QTest::newRow("a frame smaller than a dash") << QRectF(10, 10, 15, 7) << 40.0 << 20.0;
+}
+
+void TestCanvas::dashesKeepTheirPlaceWhateverIsRepainted()
+{
+    // A repaint of any part of a dashed outline draws there the very dashes that a repaint of all
+    // of it draws: the dashes are laid out from the outline's own corner.
+    QFETCH(QRectF, outline);
+    QFETCH(double, on);
+    QFETCH(double, off);
+    const QRectF everywhere = outline.adjusted(-1000, -1000, 1000, 1000);
+    const QList<QPolygonF> all = outlineDashes(outline, on, off, everywhere, 0);
+    QVERIFY(!all.isEmpty());
+    // From the top-left corner, clockwise, on and off in turn; the last one ends at the corner.
+    QCOMPARE(all.first().first(), outline.topLeft());
+    const double perimeter = 2 * (outline.width() + outline.height());
+    QCOMPARE(all.size(), int(std::ceil(perimeter / (on + off))));
+    // Parts of the outline as repaints take them: strips, tiles and odd rectangles.
+    const double w = outline.width(), h = outline.height();
+    QList<QRectF> parts;
+    for (int i = 0; i < 7; ++i)
+        parts << QRectF(outline.left() + w * i / 7 - 3.3, outline.top() - 20, w / 7 + 1.1, h + 40);
+    parts << QRectF(outline.center(), QSizeF(w, h)) << QRectF(outline.left() - 5, outline.bottom() - 2, 13, 4);
+    for (const QRectF& part : std::as_const(parts)) {
+        const QList<QPolygonF> some = outlineDashes(outline, on, off, part, 6);
+        for (const QPolygonF& dash : some)
+            QVERIFY2(all.contains(dash), qPrintable(QString("dash at %1, %2").arg(dash.first().x()).arg(dash.first().y())));
+        // Every dash that comes near the part is there.
+        for (const QPolygonF& dash : all) {
+            bool near = false;
+            for (int i = 0; i + 1 < dash.size(); ++i)
+                near |= QRectF(dash.at(i), dash.at(i + 1)).normalized().adjusted(-6, -6, 6, 6).intersects(part);
+            if (near)
+                QVERIFY(some.contains(dash));
+        }
+    }
 }
 
 SEAL_TEST_MAIN(TestCanvas)

@@ -15,6 +15,7 @@
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
 #include "support/CTestSeal.h"
+#include "support/ScreenPixels.h"
 #include "support/SealTestMain.h"
 
 // The canvas on screen draws seals from pictures kept at the zoom they are shown at, and
@@ -38,8 +39,8 @@ private slots:
     void membersReleasedInPlaceArePainted();
     void dropsShowThePageAsARepaintWould_data();
     void dropsShowThePageAsARepaintWould();
-    void aDropDrawsOnlyTheSealsOverTheLandedOnes();
-    void onlyTheDocumentWorkedInKeepsItsPage();
+    void aDropRepaintsOnlyWhereTheSealWasAndLands();
+    void switchingDocumentsKeepsEachScreenRight();
     void aDraggedFrameLooksAsDrawnAnew_data();
     void aDraggedFrameLooksAsDrawnAnew();
 };
@@ -116,13 +117,7 @@ struct Canvas
 // What the screen shows of a widget: its part of the window's buffer as the repaints left it.
 QImage onScreen(QWidget* w)
 {
-    QBackingStore* store = w->window()->backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return QImage();
-    const QImage& buffer = *static_cast<QImage*>(device);
-    return buffer.copy(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()))
-        .convertToFormat(QImage::Format_RGB32);
+    return shownPixels(w);
 }
 
 // The viewport's part of the page drawn afresh as vectors, by the scene's own passes, leaving the
@@ -563,7 +558,7 @@ void TestScreenCache::dropsShowThePageAsARepaintWould()
     QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
 }
 
-void TestScreenCache::aDropDrawsOnlyTheSealsOverTheLandedOnes()
+void TestScreenCache::aDropRepaintsOnlyWhereTheSealWasAndLands()
 {
     // Every seal drawn as vectors, each counting its drawings: what the drop draws shows.
     SealScreenCache::instance().setBudget(0);
@@ -593,21 +588,25 @@ void TestScreenCache::aDropDrawsOnlyTheSealsOverTheLandedOnes()
             seal->drawShiJiCalls = 0;
         mouse(c.view, QEvent::MouseButtonRelease, to, Qt::NoButton);
         settle();
-        int drawn = 0, meeting = 0;
-        const QRectF landed = CMyScene::itemExtent(dragged);
+        // Only where the seal was and where it lands is painted again: each seal that meets those
+        // parts is drawn once, the dragged one too, and the heap elsewhere not at all.
+        // (The views repaint two pixels round each part, 3 mm here.)
+        const QRectF landed = CMyScene::itemExtent(dragged).adjusted(-300, -300, 300, 300);
+        const QRectF was = landed.translated(from - to);
+        int meeting = 0;
         for (CTestSeal* seal : std::as_const(seals)) {
-            drawn += seal->drawShiJiCalls;
-            meeting += CMyScene::itemExtent(seal).intersects(landed);
+            const QRectF extent = CMyScene::itemExtent(seal);
+            const bool meets = extent.intersects(landed) || extent.intersects(was);
+            meeting += meets;
+            QVERIFY2(seal->drawShiJiCalls <= (meets ? 1 : 0), qPrintable(QString::number(seal->drawShiJiCalls)));
         }
-        // The dragged seal once, and at most each seal above it once; not the heap beneath.
         QVERIFY2(dragged->drawShiJiCalls == 1, qPrintable(QString::number(dragged->drawShiJiCalls)));
-        QVERIFY2(drawn <= 1 + layer, qPrintable(QString("%1 drawn").arg(drawn)));
         QVERIFY2(meeting > 15, qPrintable(QString("%1 meet").arg(meeting)));
         QVERIFY(alike(onScreen(c.view.viewport()), asVectors(c.view)));
     }
 }
 
-void TestScreenCache::onlyTheDocumentWorkedInKeepsItsPage()
+void TestScreenCache::switchingDocumentsKeepsEachScreenRight()
 {
     // Within the offscreen platform's screen, whose window buffers hold no more.
     QMdiArea area;
@@ -630,32 +629,23 @@ void TestScreenCache::onlyTheDocumentWorkedInKeepsItsPage()
     for (int active : {0, 1, 0}) {
         area.setActiveSubWindow(docs[active]);
         settle();
-        const int other = 1 - active;
-        QVERIFY(views(active).keepsPage());
-        QVERIFY(!views(other).keepsPage());
-        QCOMPARE(views(other).keptPageBytes(), 0);
         QVERIFY(alike(onScreen(views(active).viewport()), asVectors(views(active))));
         // A drag in the document worked in lands as a repaint would show it.
         CSealBase* seal = static_cast<CSealBase*>(views(active).getLayerItems().first());
         const QPointF from = seal->GetCenterPt() * 100;
         drag(views(active), from, from + QPointF(700 - 1400 * active, 500));
-        QVERIFY(views(active).keptPageBytes() > 0);
         QVERIFY(alike(onScreen(views(active).viewport()), asVectors(views(active))));
     }
-    // Minimised, the document lets its page go even while it is the one worked in.
+    // Minimised and shown again, it paints its page right.
     docs[0]->showMinimized();
     settle();
-    QCOMPARE(views(0).keptPageBytes(), 0);
-    // Shown again, it paints its page right.
     docs[0]->showNormal();
     area.setActiveSubWindow(docs[0]);
     settle();
-    QVERIFY(views(0).keepsPage());
     QVERIFY(alike(onScreen(views(0).viewport()), asVectors(views(0))));
-    // A frame drawn over it is painted from the page kept again.
+    // A frame drawn over it meets the page around it.
     views(0).getScene()->setSelectRcKuang(QRectF(2000, 2000, 6000, 5000));
     settle();
-    QVERIFY(views(0).keptPageBytes() > 0);
     QVERIFY(alike(onScreen(views(0).viewport()), asVectors(views(0))));
 }
 
