@@ -38,9 +38,12 @@ inline int repetitionsFromArgs(int argc, char* argv[], int fallback)
     return argc > 1 ? std::max(1, std::atoi(argv[1])) : fallback;
 }
 
-// One figure of a benchmark next to its floor from the same run, as a ratio against the goal.
+// One figure of a benchmark next to its floor from the same run, as a ratio against the goal;
+// a goal of 0 prints the ratio alone, for figures that are shown for what they cost.
 inline void printRatio(const char* what, double ms, const char* floorName, double floorMs, double goal)
 {
-    std::printf("%-48s %9.3f ms   %-36s %9.3f ms   ratio %6.2f  (goal <= %.1f)\n", what, ms, floorName, floorMs,
-                ms / floorMs, goal);
+    std::printf("%-48s %9.3f ms   %-36s %9.3f ms   ratio %6.2f", what, ms, floorName, floorMs, ms / floorMs);
+    if (goal > 0)
+        std::printf("  (goal <= %.1f)", goal);
+    std::printf("\n");
 }
