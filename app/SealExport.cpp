@@ -12,7 +12,6 @@
 #include <QNetworkRequest>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -21,6 +20,7 @@
 #include "document/CMyMdiSubWindow.h"
 #include "model/SealDialogs.h"
 #include "model/SealPlatform.h"
+#include "model/SealSaveFile.h"
 
 namespace {
 
@@ -301,8 +301,7 @@ void SealExport::saveReply(const QByteArray& body, const QString& command)
     }
     path = withFilterSuffix(path, command);
     // A failed write leaves whatever file was there as it was.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+    const bool written = writeFileSafely(path, [&body](QIODevice& file) { return file.write(body) == body.size(); });
     if (!written) {
         SealDialogs::instance().showMessage(m_window, QMessageBox::Critical, mainText(QT_TRANSLATE_NOOP("MainWindow", "警告")),
                                             path + mainText(QT_TRANSLATE_NOOP("MainWindow", "文件打开出错！")));

@@ -13,6 +13,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <memory>
+
 #include "app/ExportImg.h"
 #include "app/InfaceBase.h"
 #include "app/MainWindow.h"
@@ -21,6 +23,7 @@
 #include "document/LabelGraphicsView.h"
 #include "support/CRingTestSeal.h"
 #include "support/FakeConvertServer.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SealTestMain.h"
 #include "support/TempProgramDir.h"
@@ -503,21 +506,51 @@ private slots:
         QVERIFY(f.dialogs.fileCaptions.isEmpty());
     }
 
+    void failedWriteReported_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("replyBytes");
+        QTest::newRow("folder is a file") << "not a folder" << "plain/seal.png" << 4096;
+        // A reply below Qt's 16 KiB write buffer meets the full disk only when it is flushed.
+        QTest::newRow("disk full, 4 KiB reply over an older file") << "full" << "old.png" << 4096;
+        QTest::newRow("disk full, 40 KiB reply over an older file") << "full" << "old.png" << 40 * 1024;
+    }
     void failedWriteReported()
     {
+        QFETCH(QString, failure);
+        QFETCH(QString, name);
+        QFETCH(int, replyBytes);
         Fixture f;
         addSelectedRing(f.doc, 24.4, 11.7);
         QVERIFY(f.dir.write(QStringLiteral("plain"), "a file, not a folder"));
-        const QString path = f.dir.filePath(QStringLiteral("plain/seal.png"));
+        QVERIFY(f.dir.write(QStringLiteral("old.png"), "an older export"));
+        const QString path = f.dir.filePath(name);
+        FakeConvertServer::Reply reply;
+        reply.body = QByteArray(replyBytes, 'x');
+        f.server.replies << reply;
         f.dialogs.saveFiles << path;
         f.acceptImage(4, 600);
-        f.exportImage();
-        QVERIFY(f.waitHandled(1));
+        {
+            // The limit lasts while the reply is received and saved, and goes with this block.
+            std::unique_ptr<FileSizeLimit> full;
+            if (failure == QLatin1String("full")) {
+                full = std::make_unique<FileSizeLimit>(1024);
+                if (!full->isActive())
+                    QSKIP("this system cannot limit the size of a file");
+            }
+            f.exportImage();
+            QVERIFY(f.waitHandled(1));
+        }
         QCOMPARE(f.lastSaved(), QString());
         QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("警告"));
         QCOMPARE(f.dialogs.messages[0].text, path + QStringLiteral("文件打开出错！"));
         QCOMPARE(f.dir.read(QStringLiteral("plain")), QByteArray("a file, not a folder"));
+        QCOMPARE(f.dir.read(QStringLiteral("old.png")), QByteArray("an older export"));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral("old.png"), QStringLiteral("plain")}));
     }
 
     // The main window hands its commands and its manager's replies to the exporter.
