@@ -18,6 +18,7 @@
 #include "app/ExportImg.h"
 #include "app/InfaceBase.h"
 #include "document/CMyMdiSubWindow.h"
+#include "document/SelectionImageGeometry.h"
 #include "model/SealDialogs.h"
 #include "model/SealPlatform.h"
 #include "model/SealSaveFile.h"
@@ -69,6 +70,18 @@ int pixelsOf(double length, int dpi)
     return int(qBound(0.0, length * dpi / 2540, 1e9));
 }
 
+// The fitted picture comes without a resolution of its own (Qt's 96 dpi); the one sent for
+// converting and the one put on the clipboard say the resolution chosen in the dialog.
+QPixmap withResolution(QPixmap pixmap, int dpi)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    QImage image = pixmap.toImage();
+    pixmap = QPixmap();  // the image alone holds the pixels now: its header changes without a copy
+    setImageResolution(image, dpi);
+    return QPixmap::fromImage(std::move(image));
+}
+
 bool keepsTransparency(const QString& command)
 {
     return command.contains(QLatin1String("gif")) || command.contains(QLatin1String("png"));
@@ -113,7 +126,8 @@ void SealExport::OnExportImage(CMyMdiSubWindow* doc, double screenDpi, int print
     m_exportCmd = dlg.strImgFormat();
 
     const bool toClipBoard = dlg.bExportToClipBoard();
-    QPixmap pixmap = doc->selectedItemsToImg(w, h, dlg.bUseAnti(), toClipBoard || keepsTransparency(m_exportCmd));
+    QPixmap pixmap =
+        withResolution(doc->selectedItemsToImg(w, h, dlg.bUseAnti(), toClipBoard || keepsTransparency(m_exportCmd)), dpi);
     if (pixmap.isNull()) {
         showError(mainText(QT_TRANSLATE_NOOP("MainWindow", "无法生成印章图像：图像太大，请降低输出精度后再试。")));
         return;

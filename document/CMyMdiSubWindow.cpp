@@ -466,9 +466,7 @@ QImage CMyMdiSubWindow::selectedItemsToImg(int resolution, bool antialias, bool 
     QImage image = whiteSelectionImage(size.width(), size.height());
     if (image.isNull())
         return QImage();
-    const int dotsPerMeter = int(resolution * 39.37);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    setImageResolution(image, resolution);
 
     const QList<QGraphicsItem*> items = getSelectedItems();
     const QRect viewport = resolutionImageViewport(b, resolution);

@@ -210,6 +210,57 @@ private slots:
                                                  QByteArray("bmpjpgtifgifpng").mid(row * 3, 3))));
     }
 
+    // A 42 mm seal exported at 600 dpi: the picture sent for every format, and the one put on
+    // the clipboard, says 600 dpi in its own header, so a program that trusts it shows the seal
+    // 42 mm wide. Its pixels and the request's fields are as at any resolution.
+    void pictureSaysItsResolution_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("clipBoard");
+        QTest::newRow("bmp") << 0 << false;
+        QTest::newRow("jpg (sent as bmp)") << 1 << false;
+        QTest::newRow("tif (sent as bmp)") << 2 << false;
+        QTest::newRow("gif (sent as png)") << 3 << false;
+        QTest::newRow("png") << 4 << false;
+        QTest::newRow("clipboard") << 4 << true;
+    }
+    void pictureSaysItsResolution()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, clipBoard);
+        Fixture f;
+        addSelectedRing(f.doc, 42, 42);  // bound 43 mm: 1015 pixels at 600 dpi
+        f.acceptImage(row, 600, clipBoard);
+        f.exportImage();
+        QImage picture;
+        if (clipBoard) {
+            picture = QGuiApplication::clipboard()->image();
+        } else {
+            QVERIFY(f.waitHandled(1));
+            QCOMPARE(f.server.requests.size(), 1);
+            const SentPicture sent = splitPicture(f.server.requests[0].body);
+            QVERIFY(sent.rest.endsWith("\"imgh\":\"1015\",\"imgw\":\"1015\"}"));
+            picture = sent.image;
+        }
+        QCOMPARE(picture.size(), QSize(1015, 1015));
+        QCOMPARE(qRound(picture.dotsPerMeterX() * 0.0254), 600);
+        QCOMPARE(qRound(picture.dotsPerMeterY() * 0.0254), 600);
+        // The ring's ink, measured in pixels and turned into millimetres by the picture's header.
+        int left = picture.width(), right = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (qAlpha(p) > 128 && qGreen(p) < 128) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        QVERIFY(right > left);
+        const double inkMm = (right - left + 1) * 1000.0 / picture.dotsPerMeterX();
+        QVERIFY2(qAbs(inkMm - 42) < 0.3, qPrintable(QString::number(inkMm)));
+    }
+
     void officeRequest_data()
     {
         QTest::addColumn<int>("target");
