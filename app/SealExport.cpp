@@ -30,7 +30,9 @@ constexpr QNetworkRequest::Attribute kCommandAttribute = QNetworkRequest::User;
 // Set on a reply that was cut off for growing past the limit.
 constexpr char kTooLargeProperty[] = "sealReplyTooLarge";
 // What to do about a request the service will not take for its size.
-constexpr char kLowerResolution[] = QT_TRANSLATE_NOOP("MainWindow", "图像太大，请降低图像精度后再试。");
+constexpr char kLowerResolution[] = QT_TRANSLATE_NOOP("MainWindow", "图像太大，请降低输出精度后再试。");
+// A picture too large for the memory: the image export and the Office exports alike.
+constexpr char kCannotMakePicture[] = QT_TRANSLATE_NOOP("MainWindow", "无法生成印章图像：图像太大，请降低输出精度后再试。");
 
 QString mainText(const char* text)
 {
@@ -129,7 +131,7 @@ void SealExport::OnExportImage(CMyMdiSubWindow* doc, double screenDpi, int print
     QPixmap pixmap =
         withResolution(doc->selectedItemsToImg(w, h, dlg.bUseAnti(), toClipBoard || keepsTransparency(m_exportCmd)), dpi);
     if (pixmap.isNull()) {
-        showError(mainText(QT_TRANSLATE_NOOP("MainWindow", "无法生成印章图像：图像太大，请降低输出精度后再试。")));
+        showError(mainText(kCannotMakePicture));
         return;
     }
     if (toClipBoard) {
@@ -214,7 +216,7 @@ QNetworkReply* SealExport::postToHTTP(InfaceBase& dlg, QUrl& url, CMyMdiSubWindo
     const QRectF bound = doc->getSelectedBround();
     const QImage image = doc->selectedItemsToImg(dlg.getOuputDpi(), true, true);
     if (image.isNull()) {
-        showError(mainText(QT_TRANSLATE_NOOP("MainWindow", "无法生成印章图像：图像太大，请降低图像精度后再试。")));
+        showError(mainText(kCannotMakePicture));
         return nullptr;
     }
     return post(url, officeRequestBody(image, bound, m_exportCmd), m_exportCmd);

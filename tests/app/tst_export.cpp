@@ -440,7 +440,7 @@ private slots:
         QTest::newRow("HTTP 413: lower the resolution")
             << 413 << QByteArray("text/plain; charset=utf-8")
             << QByteArray("the requested image is too large\n") << qint64(-1) << false << false << mib256
-            << "图像太大，请降低图像精度后再试。";
+            << "图像太大，请降低输出精度后再试。";
         QTest::newRow("empty body") << 200 << QByteArray("image/png") << QByteArray() << qint64(-1) << false << false
                                     << mib256 << "转换服务返回了空文件。";
         QTest::newRow("declared over 256 MiB") << 200 << QByteArray("image/png") << QByteArray("start")
@@ -500,7 +500,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 2);
         for (const ScriptedDialogs::Message& m : f.dialogs.messages) {
             QCOMPARE(m.title, QStringLiteral("出错"));
-            QVERIFY2(m.text.startsWith(QStringLiteral("图像太大，请降低图像精度后再试。")) &&
+            QVERIFY2(m.text.startsWith(QStringLiteral("图像太大，请降低输出精度后再试。")) &&
                          m.text.contains(QStringLiteral("MiB")),
                      qPrintable(m.text));
         }
@@ -530,7 +530,7 @@ private slots:
         QVERIFY(f.waitHandled(1));
         QCOMPARE(f.dialogs.messages.size(), 1);
         const QString text = f.dialogs.messages[0].text;
-        QVERIFY2(text.startsWith(QStringLiteral("图像太大，请降低图像精度后再试。")) &&
+        QVERIFY2(text.startsWith(QStringLiteral("图像太大，请降低输出精度后再试。")) &&
                      text.contains(QStringLiteral("body larger than 1024 bytes")),
                  qPrintable(text));
         QVERIFY(f.dialogs.fileCaptions.isEmpty());
