@@ -131,6 +131,9 @@ private:
         }
         void exportImage() { exporter.OnExportImage(&doc, 96, 600); }
         void sendTo(SealExport::Office target) { exporter.OnSendToOffice(target, &doc, 96, 600); }
+        // Whether any request went out: every request the exporter posts is a reply object of the
+        // manager from the moment it is posted, so this needs no waiting.
+        bool sentAny() const { return !manager.findChildren<QNetworkReply*>().isEmpty(); }
         bool waitHandled(int count) { return QTest::qWaitFor([&]() { return handled.count() >= count; }, 20000); }
         QString lastSaved() const { return handled.isEmpty() ? QString() : handled.last().at(0).toString(); }
     };
@@ -232,6 +235,7 @@ private slots:
         addSelectedRing(f.doc, 42, 42);  // bound 43 mm: 1015 pixels at 600 dpi
         f.acceptImage(row, 600, clipBoard);
         f.exportImage();
+        QCOMPARE(f.sentAny(), !clipBoard);
         QImage picture;
         if (clipBoard) {
             picture = QGuiApplication::clipboard()->image();
@@ -325,8 +329,7 @@ private slots:
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(300, 150));
         QCOMPARE(qAlpha(copied.pixel(3, 3)), 0);
-        QTest::qWait(50);
-        QVERIFY(f.server.requests.isEmpty());
+        QVERIFY(!f.sentAny());
     }
 
     void nothingSentWhenNothingMay()
@@ -347,8 +350,7 @@ private slots:
         f.acceptOffice(600);
         f.exporter.OnSendToOffice(SealExport::PowerPoint, nullptr, 96, 600);
         QCOMPARE(f.dialogs.dialogsRun, 3);
-        QTest::qWait(50);
-        QVERIFY(f.server.requests.isEmpty());
+        QVERIFY(!f.sentAny());
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
@@ -361,8 +363,7 @@ private slots:
         f.exportImage();
         f.acceptOffice(2000);
         f.sendTo(SealExport::Word);
-        QTest::qWait(50);
-        QVERIFY(f.server.requests.isEmpty());
+        QVERIFY(!f.sentAny());
         QCOMPARE(f.dialogs.messages.size(), 2);
         for (const ScriptedDialogs::Message& m : f.dialogs.messages) {
             QCOMPARE(m.title, QStringLiteral("出错"));
@@ -462,7 +463,9 @@ private slots:
         QFETCH(QString, reason);
         Fixture f;
         addSelectedRing(f.doc, 24.4, 11.7);
-        f.exporter.setReplyTimeout(500);
+        // A short time limit only where no answer comes: elsewhere it would race the answer.
+        if (silent)
+            f.exporter.setReplyTimeout(500);
         f.exporter.setReplyLimit(limit);
         FakeConvertServer::Reply reply;
         reply.status = status;
@@ -495,8 +498,7 @@ private slots:
         f.exportImage();
         f.acceptOffice(600);
         f.sendTo(SealExport::Excel);
-        QTest::qWait(50);
-        QVERIFY(f.server.requests.isEmpty());
+        QVERIFY(!f.sentAny());
         QCOMPARE(f.dialogs.messages.size(), 2);
         for (const ScriptedDialogs::Message& m : f.dialogs.messages) {
             QCOMPARE(m.title, QStringLiteral("出错"));
