@@ -12,15 +12,16 @@
 #include <QNetworkRequest>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <utility>
 
 #include "app/ExportImg.h"
 #include "app/InfaceBase.h"
 #include "document/CMyMdiSubWindow.h"
+#include "document/SelectionImageGeometry.h"
 #include "model/SealDialogs.h"
 #include "model/SealPlatform.h"
+#include "model/SealSaveFile.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ constexpr QNetworkRequest::Attribute kCommandAttribute = QNetworkRequest::User;
 // Set on a reply that was cut off for growing past the limit.
 constexpr char kTooLargeProperty[] = "sealReplyTooLarge";
 // What to do about a request the service will not take for its size.
-constexpr char kLowerResolution[] = QT_TRANSLATE_NOOP("MainWindow", "图像太大，请降低图像精度后再试。");
+constexpr char kLowerResolution[] = QT_TRANSLATE_NOOP("MainWindow", "图像太大，请降低输出精度后再试。");
+// A picture too large for the memory: the image export and the Office exports alike.
+constexpr char kCannotMakePicture[] = QT_TRANSLATE_NOOP("MainWindow", "无法生成印章图像：图像太大，请降低输出精度后再试。");
 
 QString mainText(const char* text)
 {
@@ -67,6 +70,18 @@ const std::pair<const char*, const char*> kImageStyles[] = {
 int pixelsOf(double length, int dpi)
 {
     return int(qBound(0.0, length * dpi / 2540, 1e9));
+}
+
+// The fitted picture comes without a resolution of its own (Qt's 96 dpi); the one sent for
+// converting and the one put on the clipboard say the resolution chosen in the dialog.
+QPixmap withResolution(QPixmap pixmap, int dpi)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    QImage image = pixmap.toImage();
+    pixmap = QPixmap();  // the image alone holds the pixels now: its header changes without a copy
+    setImageResolution(image, dpi);
+    return QPixmap::fromImage(std::move(image));
 }
 
 bool keepsTransparency(const QString& command)
@@ -113,9 +128,10 @@ void SealExport::OnExportImage(CMyMdiSubWindow* doc, double screenDpi, int print
     m_exportCmd = dlg.strImgFormat();
 
     const bool toClipBoard = dlg.bExportToClipBoard();
-    QPixmap pixmap = doc->selectedItemsToImg(w, h, dlg.bUseAnti(), toClipBoard || keepsTransparency(m_exportCmd));
+    QPixmap pixmap =
+        withResolution(doc->selectedItemsToImg(w, h, dlg.bUseAnti(), toClipBoard || keepsTransparency(m_exportCmd)), dpi);
     if (pixmap.isNull()) {
-        showError(mainText(QT_TRANSLATE_NOOP("MainWindow", "无法生成印章图像：图像太大，请降低输出精度后再试。")));
+        showError(mainText(kCannotMakePicture));
         return;
     }
     if (toClipBoard) {
@@ -200,7 +216,7 @@ QNetworkReply* SealExport::postToHTTP(InfaceBase& dlg, QUrl& url, CMyMdiSubWindo
     const QRectF bound = doc->getSelectedBround();
     const QImage image = doc->selectedItemsToImg(dlg.getOuputDpi(), true, true);
     if (image.isNull()) {
-        showError(mainText(QT_TRANSLATE_NOOP("MainWindow", "无法生成印章图像：图像太大，请降低图像精度后再试。")));
+        showError(mainText(kCannotMakePicture));
         return nullptr;
     }
     return post(url, officeRequestBody(image, bound, m_exportCmd), m_exportCmd);
@@ -301,8 +317,7 @@ void SealExport::saveReply(const QByteArray& body, const QString& command)
     }
     path = withFilterSuffix(path, command);
     // A failed write leaves whatever file was there as it was.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+    const bool written = writeFileSafely(path, [&body](QIODevice& file) { return file.write(body) == body.size(); });
     if (!written) {
         SealDialogs::instance().showMessage(m_window, QMessageBox::Critical, mainText(QT_TRANSLATE_NOOP("MainWindow", "警告")),
                                             path + mainText(QT_TRANSLATE_NOOP("MainWindow", "文件打开出错！")));

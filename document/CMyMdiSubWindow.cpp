@@ -8,10 +8,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollBar>
-
-#include <functional>
 
 #include "model/SealDialogs.h"
 #include "model/SealLibraryFile.h"
@@ -22,6 +19,7 @@
 #include "model/CSealBase.h"
 #include "model/SealItemList.h"
 #include "model/SealPlatform.h"
+#include "model/SealSaveFile.h"
 
 namespace {
 
@@ -63,23 +61,6 @@ QString askSavePath(QWidget* parent, const QString& folder, const QString& propo
 QString baseNameOf(const QFile& file)
 {
     return file.fileName().isEmpty() ? QString() : QFileInfo(file.fileName()).baseName();
-}
-
-// Writes through a temporary file that replaces the target only once everything is written,
-// so a full disk or a vanished folder never leaves a half-written document behind.
-bool writeFileSafely(const QString& path, const std::function<void(QDataStream&)>& write)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream s(&file);
-    s.setVersion(kSealStreamVersion);
-    write(s);
-    if (s.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // Reads a document (an item list and nothing else) or a template library (with the reader the
@@ -366,7 +347,7 @@ QList<QGraphicsItem*> CMyMdiSubWindow::getSelectedItems()
 bool CMyMdiSubWindow::writeDocumentTo(const QString& path)
 {
     const QList<QGraphicsItem*> items = getAllSeals();
-    if (!writeFileSafely(path, [&items](QDataStream& s) { s << items; })) {
+    if (!writeStreamFileSafely(path, [&items](QDataStream& s) { s << items; })) {
         showFileError(this, path, QStringLiteral("文件打开出错！"));
         // The next Save asks again; the document stays modified and the old file untouched.
         docFile.setFileName(QString());
@@ -413,7 +394,7 @@ bool CMyMdiSubWindow::saveAsTemp()
 
     const QList<QGraphicsItem*> items = getSelectedItems();
     const QPixmap preview = selectedItemsToImg(120, 120, true, false);
-    const bool written = writeFileSafely(path, [&](QDataStream& s) {
+    const bool written = writeStreamFileSafely(path, [&](QDataStream& s) {
         s << QStringLiteral("kvlib") << qint32(1) << preview << items;
     });
     if (!written) {
@@ -485,9 +466,7 @@ QImage CMyMdiSubWindow::selectedItemsToImg(int resolution, bool antialias, bool 
     QImage image = whiteSelectionImage(size.width(), size.height());
     if (image.isNull())
         return QImage();
-    const int dotsPerMeter = int(resolution * 39.37);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    setImageResolution(image, resolution);
 
     const QList<QGraphicsItem*> items = getSelectedItems();
     const QRect viewport = resolutionImageViewport(b, resolution);

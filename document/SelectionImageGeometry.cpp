@@ -92,3 +92,10 @@ void applyNearWhiteTransparency(QImage& image)
         }
     }
 }
+
+void setImageResolution(QImage& image, int dotsPerInch)
+{
+    const int dotsPerMeter = int(dotsPerInch * 39.37);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+}

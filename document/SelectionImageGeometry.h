@@ -28,3 +28,7 @@ void finishSelectionImage(QImage& image);
 // Pixels whose red, green and blue are all above 240 become fully transparent (keeping their
 // colour values); every other pixel stays as it was. The image becomes ARGB32.
 void applyNearWhiteTransparency(QImage& image);
+// Writes the resolution in dots per inch into the image's own header (dots per metre, as
+// int(dpi × 39.37)), so a program that trusts the file shows it at its true size; the pixels
+// stay as they are.
+void setImageResolution(QImage& image, int dotsPerInch);

@@ -13,6 +13,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <memory>
+
 #include "app/ExportImg.h"
 #include "app/InfaceBase.h"
 #include "app/MainWindow.h"
@@ -21,6 +23,7 @@
 #include "document/LabelGraphicsView.h"
 #include "support/CRingTestSeal.h"
 #include "support/FakeConvertServer.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SealTestMain.h"
 #include "support/TempProgramDir.h"
@@ -128,6 +131,9 @@ private:
         }
         void exportImage() { exporter.OnExportImage(&doc, 96, 600); }
         void sendTo(SealExport::Office target) { exporter.OnSendToOffice(target, &doc, 96, 600); }
+        // Whether any request went out: every request the exporter posts is a reply object of the
+        // manager from the moment it is posted, so this needs no waiting.
+        bool sentAny() const { return !manager.findChildren<QNetworkReply*>().isEmpty(); }
         bool waitHandled(int count) { return QTest::qWaitFor([&]() { return handled.count() >= count; }, 20000); }
         QString lastSaved() const { return handled.isEmpty() ? QString() : handled.last().at(0).toString(); }
     };
@@ -207,6 +213,58 @@ private slots:
                                                  QByteArray("bmpjpgtifgifpng").mid(row * 3, 3))));
     }
 
+    // A 42 mm seal exported at 600 dpi: the picture sent for every format, and the one put on
+    // the clipboard, says 600 dpi in its own header, so a program that trusts it shows the seal
+    // 42 mm wide. Its pixels and the request's fields are as at any resolution.
+    void pictureSaysItsResolution_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("clipBoard");
+        QTest::newRow("bmp") << 0 << false;
+        QTest::newRow("jpg (sent as bmp)") << 1 << false;
+        QTest::newRow("tif (sent as bmp)") << 2 << false;
+        QTest::newRow("gif (sent as png)") << 3 << false;
+        QTest::newRow("png") << 4 << false;
+        QTest::newRow("clipboard") << 4 << true;
+    }
+    void pictureSaysItsResolution()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, clipBoard);
+        Fixture f;
+        addSelectedRing(f.doc, 42, 42);  // bound 43 mm: 1015 pixels at 600 dpi
+        f.acceptImage(row, 600, clipBoard);
+        f.exportImage();
+        QCOMPARE(f.sentAny(), !clipBoard);
+        QImage picture;
+        if (clipBoard) {
+            picture = QGuiApplication::clipboard()->image();
+        } else {
+            QVERIFY(f.waitHandled(1));
+            QCOMPARE(f.server.requests.size(), 1);
+            const SentPicture sent = splitPicture(f.server.requests[0].body);
+            QVERIFY(sent.rest.endsWith("\"imgh\":\"1015\",\"imgw\":\"1015\"}"));
+            picture = sent.image;
+        }
+        QCOMPARE(picture.size(), QSize(1015, 1015));
+        QCOMPARE(qRound(picture.dotsPerMeterX() * 0.0254), 600);
+        QCOMPARE(qRound(picture.dotsPerMeterY() * 0.0254), 600);
+        // The ring's ink, measured in pixels and turned into millimetres by the picture's header.
+        int left = picture.width(), right = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (qAlpha(p) > 128 && qGreen(p) < 128) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        QVERIFY(right > left);
+        const double inkMm = (right - left + 1) * 1000.0 / picture.dotsPerMeterX();
+        QVERIFY2(qAbs(inkMm - 42) < 0.3, qPrintable(QString::number(inkMm)));
+    }
+
     void officeRequest_data()
     {
         QTest::addColumn<int>("target");
@@ -271,8 +329,7 @@ private slots:
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(300, 150));
         QCOMPARE(qAlpha(copied.pixel(3, 3)), 0);
-        QTest::qWait(50);
-        QVERIFY(f.server.requests.isEmpty());
+        QVERIFY(!f.sentAny());
     }
 
     void nothingSentWhenNothingMay()
@@ -293,8 +350,7 @@ private slots:
         f.acceptOffice(600);
         f.exporter.OnSendToOffice(SealExport::PowerPoint, nullptr, 96, 600);
         QCOMPARE(f.dialogs.dialogsRun, 3);
-        QTest::qWait(50);
-        QVERIFY(f.server.requests.isEmpty());
+        QVERIFY(!f.sentAny());
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
@@ -307,8 +363,7 @@ private slots:
         f.exportImage();
         f.acceptOffice(2000);
         f.sendTo(SealExport::Word);
-        QTest::qWait(50);
-        QVERIFY(f.server.requests.isEmpty());
+        QVERIFY(!f.sentAny());
         QCOMPARE(f.dialogs.messages.size(), 2);
         for (const ScriptedDialogs::Message& m : f.dialogs.messages) {
             QCOMPARE(m.title, QStringLiteral("出错"));
@@ -386,7 +441,7 @@ private slots:
         QTest::newRow("HTTP 413: lower the resolution")
             << 413 << QByteArray("text/plain; charset=utf-8")
             << QByteArray("the requested image is too large\n") << qint64(-1) << false << false << mib256
-            << "图像太大，请降低图像精度后再试。";
+            << "图像太大，请降低输出精度后再试。";
         QTest::newRow("empty body") << 200 << QByteArray("image/png") << QByteArray() << qint64(-1) << false << false
                                     << mib256 << "转换服务返回了空文件。";
         QTest::newRow("declared over 256 MiB") << 200 << QByteArray("image/png") << QByteArray("start")
@@ -408,7 +463,9 @@ private slots:
         QFETCH(QString, reason);
         Fixture f;
         addSelectedRing(f.doc, 24.4, 11.7);
-        f.exporter.setReplyTimeout(500);
+        // A short time limit only where no answer comes: elsewhere it would race the answer.
+        if (silent)
+            f.exporter.setReplyTimeout(500);
         f.exporter.setReplyLimit(limit);
         FakeConvertServer::Reply reply;
         reply.status = status;
@@ -441,12 +498,11 @@ private slots:
         f.exportImage();
         f.acceptOffice(600);
         f.sendTo(SealExport::Excel);
-        QTest::qWait(50);
-        QVERIFY(f.server.requests.isEmpty());
+        QVERIFY(!f.sentAny());
         QCOMPARE(f.dialogs.messages.size(), 2);
         for (const ScriptedDialogs::Message& m : f.dialogs.messages) {
             QCOMPARE(m.title, QStringLiteral("出错"));
-            QVERIFY2(m.text.startsWith(QStringLiteral("图像太大，请降低图像精度后再试。")) &&
+            QVERIFY2(m.text.startsWith(QStringLiteral("图像太大，请降低输出精度后再试。")) &&
                          m.text.contains(QStringLiteral("MiB")),
                      qPrintable(m.text));
         }
@@ -476,7 +532,7 @@ private slots:
         QVERIFY(f.waitHandled(1));
         QCOMPARE(f.dialogs.messages.size(), 1);
         const QString text = f.dialogs.messages[0].text;
-        QVERIFY2(text.startsWith(QStringLiteral("图像太大，请降低图像精度后再试。")) &&
+        QVERIFY2(text.startsWith(QStringLiteral("图像太大，请降低输出精度后再试。")) &&
                      text.contains(QStringLiteral("body larger than 1024 bytes")),
                  qPrintable(text));
         QVERIFY(f.dialogs.fileCaptions.isEmpty());
@@ -503,21 +559,51 @@ private slots:
         QVERIFY(f.dialogs.fileCaptions.isEmpty());
     }
 
+    void failedWriteReported_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("replyBytes");
+        QTest::newRow("folder is a file") << "not a folder" << "plain/seal.png" << 4096;
+        // A reply below Qt's 16 KiB write buffer meets the full disk only when it is flushed.
+        QTest::newRow("disk full, 4 KiB reply over an older file") << "full" << "old.png" << 4096;
+        QTest::newRow("disk full, 40 KiB reply over an older file") << "full" << "old.png" << 40 * 1024;
+    }
     void failedWriteReported()
     {
+        QFETCH(QString, failure);
+        QFETCH(QString, name);
+        QFETCH(int, replyBytes);
         Fixture f;
         addSelectedRing(f.doc, 24.4, 11.7);
         QVERIFY(f.dir.write(QStringLiteral("plain"), "a file, not a folder"));
-        const QString path = f.dir.filePath(QStringLiteral("plain/seal.png"));
+        QVERIFY(f.dir.write(QStringLiteral("old.png"), "an older export"));
+        const QString path = f.dir.filePath(name);
+        FakeConvertServer::Reply reply;
+        reply.body = QByteArray(replyBytes, 'x');
+        f.server.replies << reply;
         f.dialogs.saveFiles << path;
         f.acceptImage(4, 600);
-        f.exportImage();
-        QVERIFY(f.waitHandled(1));
+        {
+            // The limit lasts while the reply is received and saved, and goes with this block.
+            std::unique_ptr<FileSizeLimit> full;
+            if (failure == QLatin1String("full")) {
+                full = std::make_unique<FileSizeLimit>(1024);
+                if (!full->isActive())
+                    QSKIP("this system cannot limit the size of a file");
+            }
+            f.exportImage();
+            QVERIFY(f.waitHandled(1));
+        }
         QCOMPARE(f.lastSaved(), QString());
         QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("警告"));
         QCOMPARE(f.dialogs.messages[0].text, path + QStringLiteral("文件打开出错！"));
         QCOMPARE(f.dir.read(QStringLiteral("plain")), QByteArray("a file, not a folder"));
+        QCOMPARE(f.dir.read(QStringLiteral("old.png")), QByteArray("an older export"));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral("old.png"), QStringLiteral("plain")}));
     }
 
     // The main window hands its commands and its manager's replies to the exporter.

@@ -240,12 +240,20 @@ private slots:
         QTRY_VERIFY(first.drawnThen >= 0);
         QCOMPARE(first.drawnThen, 0);
         // The rows in view follow the first paint; the ones further down wait.
-        QTRY_VERIFY(sys->previewDrawn(QSealSysWidget::sealTypeOfRow(0)));
-        QTest::qWait(50);
-        QVERIFY(sys->previewsDrawn() < QSealSysWidget::kRows);
+        // Every row in view gets its picture; once they have it, nothing else is drawn.
+        QList<int> inView;
+        for (int row = 0; row < QSealSysWidget::kRows; ++row) {
+            if (sys->visualItemRect(sys->item(row)).intersects(sys->viewport()->rect()))
+                inView << row;
+        }
+        QVERIFY(!inView.isEmpty() && inView.size() < QSealSysWidget::kRows);
+        for (int row : inView)
+            QTRY_VERIFY_WITH_TIMEOUT(sys->previewDrawn(QSealSysWidget::sealTypeOfRow(row)), 30000);
+        QCoreApplication::processEvents();
+        QCOMPARE(sys->previewsDrawn(), inView.size());
         QVERIFY(!sys->previewDrawn(QSealSysWidget::sealTypeOfRow(23)));
         sys->scrollToBottom();
-        QTRY_VERIFY(sys->previewDrawn(QSealSysWidget::sealTypeOfRow(23)));
+        QTRY_VERIFY_WITH_TIMEOUT(sys->previewDrawn(QSealSysWidget::sealTypeOfRow(23)), 30000);
         // Asked for its pixels, a row's picture is drawn at once.
         if (!sys->previewDrawn(QSealSysWidget::sealTypeOfRow(12)))
             QVERIFY(hasInk(sys->item(12)->icon()));

@@ -4,17 +4,12 @@
 
 #include <QtTest>
 
-#include <csignal>
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 #include "document/CMyMdiSubWindow.h"
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/SealFactory.h"
 #include "support/CRingTestSeal.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SealTestMain.h"
 #include "support/StreamBytes.h"
@@ -287,72 +282,98 @@ void TestDocFiles::missingFileCannotBeOpened()
 void TestDocFiles::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("read-only folder") << QStringLiteral("read-only");
-#ifdef Q_OS_UNIX
-    QTest::newRow("disk full while writing") << QStringLiteral("full");
-#endif
+    QTest::addColumn<int>("command");  // 0 Save, 1 Save as, 2 Save as template
+    QTest::addColumn<int>("seals");    // on the page written the second time
+    QTest::newRow("read-only folder") << "read-only" << 0 << 30;
+    // Qt keeps up to 16 KiB before it writes anything: a smaller file meets the full disk only
+    // when it is flushed, a larger one already while it is written.
+    QTest::newRow("disk full, Save, one seal (below the write buffer)") << "full" << 0 << 1;
+    QTest::newRow("disk full, Save as, one seal") << "full" << 1 << 1;
+    QTest::newRow("disk full, Save as, 30 seals (beyond the write buffer)") << "full" << 1 << 30;
+    // Room for all but the last byte: what Qt still holds when the stream ends never gets there.
+    QTest::newRow("disk full at the last byte, Save as, 30 seals") << "last byte" << 1 << 30;
+    QTest::newRow("disk full, template library, one seal") << "full" << 2 << 1;
+    QTest::newRow("disk full, template library, 30 seals") << "full" << 2 << 30;
 }
 
 void TestDocFiles::failedSaveKeepsOldFile()
 {
     QFETCH(QString, failure);
+    QFETCH(int, command);
+    QFETCH(int, seals);
     TempProgramDir dir;
     ScriptedDialogs dialogs;
     QDir(dir.path()).mkdir(QStringLiteral("locked"));
     const QString folder = dir.filePath(QStringLiteral("locked"));
-    const QString path = folder + QStringLiteral("/doc.kvz");
+    const QString name = command == 2 ? QStringLiteral("lib.kvzl") : QStringLiteral("doc.kvz");
+    const QString path = folder + QLatin1Char('/') + name;
+    const auto write = [&](CMyMdiSubWindow& win) {
+        return command == 0 ? win.save() : command == 1 ? win.saveAs() : win.saveAsTemp();
+    };
 
     CMyMdiSubWindow win;
-    addItems(win, {ring(QPointF(30, 30), Qt::red)});
+    CRingTestSeal* first = ring(QPointF(30, 30), Qt::red);
+    addItems(win, {first});
+    first->setSelected(true);
     dialogs.saveFiles.enqueue(path);
-    QVERIFY(win.save());
-    const QByteArray old = dir.read(QStringLiteral("locked/doc.kvz"));
+    QVERIFY(command == 2 ? win.saveAsTemp() : win.save());
+    const QByteArray old = dir.read(QStringLiteral("locked/") + name);
     QVERIFY(!old.isEmpty());
+    const QString pathBefore = win.documentPath();
 
-    // A bigger page, so the new file cannot be written in the space the old one took.
+    // The page changes: the seal turns blue and others may join it, all of them selected.
+    first->SetColor(Qt::blue);
     QList<QGraphicsItem*> more;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 1; i < seals; ++i)
         more << ring(QPointF(40 + i, 40), Qt::blue);
     addItems(win, more);
+    selectAll(win);
     win.setDocModidy(true);
+    const QByteArray page = itemListBytes(win.getAllSeals());
+    QVERIFY(seals > 1 ? page.size() > 16 * 1024 : page.size() < 16 * 1024);
 
     bool saved = true;
+    if (command != 0)
+        dialogs.saveFiles.enqueue(path);
     if (failure == QLatin1String("read-only")) {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
         const bool stillWritable = QFileInfo(folder).isWritable();
         if (!stillWritable)
-            saved = win.save();
+            saved = write(win);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (stillWritable)
-            QSKIP("this user writes into read-only folders (root); the disk-full row covers the failure");
+            QSKIP("this user writes into read-only folders (root); the disk-full rows cover the failure");
+    } else {
+        // Room for half the old file (the new one is as large or larger), or for the new page
+        // but its last byte.
+        const FileSizeLimit full(failure == QLatin1String("full") ? old.size() / 2 : page.size() - 1);
+        if (!full.isActive())
+            QSKIP("this system cannot limit the size of a file");
+        saved = write(win);
     }
-#ifdef Q_OS_UNIX
-    if (failure == QLatin1String("full")) {
-        // A file size limit makes every write past it fail, as a full disk does, even for root.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit small = previous;
-        small.rlim_cur = rlim_t(old.size());
-        setrlimit(RLIMIT_FSIZE, &small);
-        saved = win.save();
-        setrlimit(RLIMIT_FSIZE, &previous);
-    }
-#endif
     QVERIFY(!saved);
     QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
     QCOMPARE(dialogs.messages[0].title, QStringLiteral("警告"));
     QCOMPARE(dialogs.messages[0].text, path + QStringLiteral("文件打开出错！"));
-    QCOMPARE(dir.read(QStringLiteral("locked/doc.kvz")), old);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.kvz")});
+    QCOMPARE(dir.read(QStringLiteral("locked/") + name), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     QVERIFY(win.docIsModify());
-    QVERIFY(win.documentPath().isEmpty());
+    // A document forgets the path it could not write, so the next Save asks again; a template
+    // library never was the document's file.
+    QCOMPARE(win.documentPath(), command == 2 ? pathBefore : QString());
 
-    // The next Save asks where to write again.
+    // With room again, the same command writes the new page over the old file.
     const int asked = dialogs.fileCaptions.size();
-    QVERIFY(!win.save());
+    dialogs.saveFiles.enqueue(path);
+    QVERIFY(write(win));
     QCOMPARE(dialogs.fileCaptions.size(), asked + 1);
-    QCOMPARE(dir.read(QStringLiteral("locked/doc.kvz")), old);
+    QVERIFY(dialogs.messages.size() == 1);
+    const QByteArray now = dir.read(QStringLiteral("locked/") + name);
+    if (command == 2)
+        QVERIFY(now.size() > old.size() / 2 && now != old);
+    else
+        QCOMPARE(now, page);
 }
 
 void TestDocFiles::saveAddsSuffixAndCancelWritesNothing_data()
