@@ -29,14 +29,31 @@ namespace {
 constexpr QNetworkRequest::Attribute kCommandAttribute = QNetworkRequest::User;
 // Set on a reply that was cut off for growing past the limit.
 constexpr char kTooLargeProperty[] = "sealReplyTooLarge";
-// What to do about a request the service will not take for its size.
-constexpr char kLowerResolution[] = QT_TRANSLATE_NOOP("MainWindow", "图像太大，请降低输出精度后再试。");
-// A picture too large for the memory: the image export and the Office exports alike.
-constexpr char kCannotMakePicture[] = QT_TRANSLATE_NOOP("MainWindow", "无法生成印章图像：图像太大，请降低输出精度后再试。");
+// What to do about a picture too large to make or to convert, in the word of the dialog that
+// chose its resolution: the image export dialog calls it 输出精度, the Office dialogs 图像精度.
+constexpr char kLowerImageResolution[] = QT_TRANSLATE_NOOP("MainWindow", "图像太大，请降低输出精度后再试。");
+constexpr char kLowerOfficeResolution[] = QT_TRANSLATE_NOOP("MainWindow", "图像太大，请降低图像精度后再试。");
 
 QString mainText(const char* text)
 {
     return QCoreApplication::translate("MainWindow", text);
+}
+
+QString lowerResolutionAdvice(bool imageExport)
+{
+    return mainText(imageExport ? kLowerImageResolution : kLowerOfficeResolution);
+}
+
+// Image exports go to "/img"; the Office exports to their own paths.
+bool isImageExport(const QUrl& url)
+{
+    return url.path() == QLatin1String("/img");
+}
+
+// A picture too large for the memory.
+QString cannotMakePicture(bool imageExport)
+{
+    return mainText(QT_TRANSLATE_NOOP("MainWindow", "无法生成印章图像：")) + lowerResolutionAdvice(imageExport);
 }
 
 struct OfficeTarget
@@ -131,7 +148,7 @@ void SealExport::OnExportImage(CMyMdiSubWindow* doc, double screenDpi, int print
     QPixmap pixmap =
         withResolution(doc->selectedItemsToImg(w, h, dlg.bUseAnti(), toClipBoard || keepsTransparency(m_exportCmd)), dpi);
     if (pixmap.isNull()) {
-        showError(mainText(kCannotMakePicture));
+        showError(cannotMakePicture(true));
         return;
     }
     if (toClipBoard) {
@@ -216,7 +233,7 @@ QNetworkReply* SealExport::postToHTTP(InfaceBase& dlg, QUrl& url, CMyMdiSubWindo
     const QRectF bound = doc->getSelectedBround();
     const QImage image = doc->selectedItemsToImg(dlg.getOuputDpi(), true, true);
     if (image.isNull()) {
-        showError(mainText(kCannotMakePicture));
+        showError(cannotMakePicture(false));
         return nullptr;
     }
     return post(url, officeRequestBody(image, bound, m_exportCmd), m_exportCmd);
@@ -229,7 +246,7 @@ QNetworkReply* SealExport::post(const QUrl& url, const QByteArray& body, const Q
     if (body.size() > m_requestLimit) {
         const auto mib = [](qint64 bytes) { return QString::number(double(bytes) / (1024 * 1024), 'f', 0); };
         showError(
-            mainText(kLowerResolution) + QLatin1Char('\n') +
+            lowerResolutionAdvice(isImageExport(url)) + QLatin1Char('\n') +
             mainText(QT_TRANSLATE_NOOP("MainWindow", "要发送的数据有 %1 MiB，转换服务最多接受 %2 MiB。"))
                 .arg(mib(body.size()), mib(m_requestLimit)));
         return nullptr;
@@ -277,7 +294,7 @@ QString SealExport::failureReason(QNetworkReply* reply) const
         reason = mainText(QT_TRANSLATE_NOOP("MainWindow", "无法连接转换服务 ")) +
                  reply->url().adjusted(QUrl::RemovePath).toString() + QStringLiteral("：") + reason;
     else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 413)
-        reason = mainText(kLowerResolution) + QLatin1Char('\n') + reason;
+        reason = lowerResolutionAdvice(isImageExport(reply->url())) + QLatin1Char('\n') + reason;
     // The service says in a line of text why it refused a request.
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     if (type.startsWith(QLatin1String("text/plain"))) {

@@ -500,11 +500,13 @@ private slots:
         f.sendTo(SealExport::Excel);
         QVERIFY(!f.sentAny());
         QCOMPARE(f.dialogs.messages.size(), 2);
-        for (const ScriptedDialogs::Message& m : f.dialogs.messages) {
+        // Each advice names the setting as the dialog that chose it does.
+        const QStringList advice = {QStringLiteral("图像太大，请降低输出精度后再试。"),
+                                    QStringLiteral("图像太大，请降低图像精度后再试。")};
+        for (int i = 0; i < 2; ++i) {
+            const ScriptedDialogs::Message& m = f.dialogs.messages[i];
             QCOMPARE(m.title, QStringLiteral("出错"));
-            QVERIFY2(m.text.startsWith(QStringLiteral("图像太大，请降低输出精度后再试。")) &&
-                         m.text.contains(QStringLiteral("MiB")),
-                     qPrintable(m.text));
+            QVERIFY2(m.text.startsWith(advice[i]) && m.text.contains(QStringLiteral("MiB")), qPrintable(m.text));
         }
         QVERIFY(f.dialogs.fileCaptions.isEmpty());
         f.exporter.setRequestLimit(qint64(64) * 1024 * 1024);
