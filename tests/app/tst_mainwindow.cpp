@@ -394,6 +394,8 @@ private slots:
         QCOMPARE(first->windowTitle(), QStringLiteral("文件1.kvz"));
         CMyMdiSubWindow* second = newDocument(w);
         QCOMPARE(second->windowTitle(), QStringLiteral("文件2.kvz"));
+        // One window picture for all documents, not one more for each.
+        QCOMPARE(second->windowIcon().pixmap(16, 16).cacheKey(), first->windowIcon().pixmap(16, 16).cacheKey());
         QVERIFY(second->isMaximized());
         QVERIFY(second->testAttribute(Qt::WA_DeleteOnClose));
         trigger(w, "关闭(&L)");
