@@ -61,6 +61,8 @@ CSealPropertyDlg::~CSealPropertyDlg()
 {
     // The pages go before the stack; leaving them on the way out would reach dead pages.
     disconnect(&pageStack, nullptr, this, nullptr);
+    // The scroll bar hides while the scroll area is taken down after this body.
+    scroller.verticalScrollBar()->removeEventFilter(this);
 }
 
 int CSealPropertyDlg::stackIndex(int page)
