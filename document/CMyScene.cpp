@@ -91,13 +91,22 @@ QList<QGraphicsItem*> CMyScene::layerItems() const
     const QList<QGraphicsItem*> all = items();
     if (layerOrderHolds(all))
         return layerOrder;
+    const QList<QGraphicsItem*> result = orderOfHeldItems(layerOrder, all);
+    setLayerOrderKept(result);
+    return result;
+}
+
+QList<QGraphicsItem*> CMyScene::orderOfHeldItems(const QList<QGraphicsItem*>& wanted,
+                                                 const QList<QGraphicsItem*>& all)
+{
     QSet<QGraphicsItem*> present;
     for (QGraphicsItem* item : all) {
         if (!item->parentItem())
             present.insert(item);
     }
+    // Each item once: removing it from `present` as it is taken drops any later copy.
     QList<QGraphicsItem*> kept;
-    for (QGraphicsItem* item : std::as_const(layerOrder)) {
+    for (QGraphicsItem* item : wanted) {
         if (present.remove(item))
             kept.append(item);
     }
@@ -107,7 +116,6 @@ QList<QGraphicsItem*> CMyScene::layerItems() const
             result.append(item);
     }
     result.append(kept);
-    setLayerOrderKept(result);
     return result;
 }
 
@@ -129,6 +137,7 @@ void CMyScene::addItemOnTop(QGraphicsItem* item)
 
 void CMyScene::addItemsOnTop(const QList<QGraphicsItem*>& items)
 {
+    // Members released from a group since the last look are older than what comes now.
     layerItems();
     // The items go in front in one piece, each added one above the one before it: the last of
     // the list ends at layer 0.
@@ -143,8 +152,33 @@ void CMyScene::addItemsOnTop(const QList<QGraphicsItem*>& items)
     if (front.isEmpty())
         return;
     std::reverse(front.begin(), front.end());
-    setLayerOrderKept(front + layerOrder);
+    // Adding a selected item, or a group of selected members, tells of the new selection at
+    // once, and whoever answers may ask for the layers with the new items half in: the order is
+    // taken from what the page holds now that they are all in, never from one kept before.
+    const QSet<QGraphicsItem*> added(front.cbegin(), front.cend());
+    QList<QGraphicsItem*> order = front;
+    for (QGraphicsItem* item : std::as_const(layerOrder)) {
+        if (!added.contains(item))
+            order.append(item);
+    }
+    setLayerOrderKept(holdsExactly(order) ? order : orderOfHeldItems(order, this->items()));
     repaintChanges();
+}
+
+bool CMyScene::holdsExactly(const QList<QGraphicsItem*>& distinct) const
+{
+    // Distinct items that are all top-level items of the page, as many as it holds: no
+    // hashing of a large page for the common case of a few items placed on it.
+    qsizetype topLevel = 0;
+    for (QGraphicsItem* item : items()) {
+        if (!item->parentItem())
+            ++topLevel;
+    }
+    if (topLevel != distinct.size())
+        return false;
+    return std::all_of(distinct.cbegin(), distinct.cend(), [this](const QGraphicsItem* item) {
+        return item->scene() == this && !item->parentItem();
+    });
 }
 
 void CMyScene::setLayerOrder(const QList<QGraphicsItem*>& order)
@@ -177,7 +211,8 @@ void CMyScene::setLayerOrder(const QList<QGraphicsItem*>& order)
         markSelfPainted(*it);
         addItem(*it);
     }
-    setLayerOrderKept(order);
+    // Whoever heard of the selection while the items went out and in saw a page in between.
+    setLayerOrderKept(orderOfHeldItems(order, items()));
     repaintRects(restacked, true);
     repaintChanges();
 }

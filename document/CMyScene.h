@@ -126,6 +126,12 @@ private:
                                   const QRectF& exposed);
     // Whether layerOrder still holds exactly the top-level items of `all` (the scene's items).
     bool layerOrderHolds(const QList<QGraphicsItem*>& all) const;
+    // The top-level items of `all` (the scene's items), each once: those `wanted` holds in its
+    // order, behind the others in the scene's order (they came in since, so they are newer).
+    static QList<QGraphicsItem*> orderOfHeldItems(const QList<QGraphicsItem*>& wanted,
+                                                  const QList<QGraphicsItem*>& all);
+    // Whether the items, known to be distinct, are exactly the scene's top-level items.
+    bool holdsExactly(const QList<QGraphicsItem*>& distinct) const;
     // The rectangles the selection marking paints in, pen and antialiasing included.
     QList<QRectF> markingRects() const;
     // Makes order the layer order as kept, for the scene's items as they are now.

@@ -219,7 +219,9 @@ QRectF LabelGraphicsView::getSelectedBround() const
 
 QGraphicsItem* LabelGraphicsView::getCurSelectSingleSeal() const
 {
-    const QList<QGraphicsItem*> selected = scene.selectedItems();
+    // Counted as the selected items are: seals that joined a group while selected keep their
+    // flag inside it, and must not make the selected group look like several items.
+    const QList<QGraphicsItem*> selected = getSelectedItems();
     if (selected.size() == 1 && isSealOrGroup(selected.first()))
         return selected.first();
     return nullptr;

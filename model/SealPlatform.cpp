@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -153,9 +154,27 @@ private:
 
 QIcon loadSealIcon(const QString& path)
 {
+    // A resource never changes, so its icon is made once and shared: the element tree is
+    // rebuilt on every selection change and every document has a window icon, and each new
+    // icon's pixmaps would stay in Qt's pixmap cache under keys of their own until the end.
+    static QHash<QString, QIcon> resourceIcons;
+    const bool resource = path.startsWith(QLatin1String(":/"));
+    if (resource) {
+        const auto found = resourceIcons.constFind(path);
+        if (found != resourceIcons.cend())
+            return *found;
+    }
     auto shared = std::make_shared<DeferredPictureIcon::Shared>();
     shared->path = path;
-    return QIcon(new DeferredPictureIcon(std::move(shared)));
+    QIcon icon(new DeferredPictureIcon(std::move(shared)));
+    if (resource) {
+        if (resourceIcons.isEmpty()) {
+            // Pixmaps must go while the application still stands.
+            qAddPostRoutine([] { resourceIcons.clear(); });
+        }
+        resourceIcons.insert(path, icon);
+    }
+    return icon;
 }
 
 QString sealProgramDir()

@@ -41,7 +41,8 @@ QImage loadSealPicture(const QString& path);
 // The same picture as an icon (a null icon when it cannot be read). Unlike QIcon(path) it never
 // probes every image plugin for the format, which costs start-up several milliseconds. The
 // picture is decoded when the icon is first drawn or asked about, so the icons of menus not yet
-// opened cost nothing at start.
+// opened cost nothing at start. A resource path gives the same icon every time (GUI thread only),
+// so what is drawn from it is made once.
 QIcon loadSealIcon(const QString& path);
 
 // The folder that holds "My Seals", "SealLibs" and "SealIcons": the program's own directory

@@ -2,13 +2,23 @@
 
 #include <QCloseEvent>
 #include <QGraphicsItem>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "document/CMyMdiSubWindow.h"
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
+
+namespace {
+constexpr int kPageWidth = 200;
+}  // namespace
 
 CSealPropertyDlg::CSealPropertyDlg(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
@@ -16,12 +26,21 @@ CSealPropertyDlg::CSealPropertyDlg(QWidget* parent)
     qRegisterMetaType<Property_Page>();
     setWindowFlag(Qt::WindowCloseButtonHint, true);
     setWindowTitle(QStringLiteral("印章属性"));
-    setFixedWidth(200);
+    setFixedWidth(kPageWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(&pageStack);
+    // Several pages are taller than a laptop's screen: they scroll, so every control can be
+    // reached whatever the window's height.
+    layout->addWidget(&scroller);
+    scroller.setFrameShape(QFrame::NoFrame);
+    scroller.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller.setWidgetResizable(true);
+    pageStack.setFixedWidth(kPageWidth);
+    scroller.setWidget(&pageStack);
+    scroller.verticalScrollBar()->installEventFilter(this);
 
     pageStack.addWidget(&treePage);
     for (PropertyBase* page : std::initializer_list<PropertyBase*>{
@@ -29,6 +48,9 @@ CSealPropertyDlg::CSealPropertyDlg(QWidget* parent)
              &verLinePage, &renYiLinePage, &huLinePage, &tablePage, &starPage, &weiTiaoPage, &singleWenZiPage,
              &imageSealPage})
         pageStack.addWidget(page);
+    for (int i = 0; i < pageStack.count(); ++i)
+        pagePolicies.push_back(pageStack.widget(i)->sizePolicy());
+    sizeStackToCurrentPage();
 
     connect(&treePage, &mainPage::ShowPropertyPage, this, &CSealPropertyDlg::OnShowPropertyPage);
     // After the pages are in, so building the stack enters no page.
@@ -39,6 +61,8 @@ CSealPropertyDlg::~CSealPropertyDlg()
 {
     // The pages go before the stack; leaving them on the way out would reach dead pages.
     disconnect(&pageStack, nullptr, this, nullptr);
+    // The scroll bar hides while the scroll area is taken down after this body.
+    scroller.verticalScrollBar()->removeEventFilter(this);
 }
 
 int CSealPropertyDlg::stackIndex(int page)
@@ -102,6 +126,7 @@ void CSealPropertyDlg::reFresh(QGraphicsItem* item)
 
 void CSealPropertyDlg::onPropertyPageChange(int)
 {
+    sizeStackToCurrentPage();
     disconnect(openPageRecords);
     if (iCurPage > 0) {
         PropertyBase* left = pageAt(iCurPage);
@@ -185,6 +210,72 @@ void CSealPropertyDlg::onDocumentClosing(CMyMdiSubWindow* document)
         pageStack.setCurrentIndex(0);
     if (curWindow == document)
         curWindow = nullptr;
+}
+
+void CSealPropertyDlg::sizeStackToCurrentPage()
+{
+    // A stack sizes itself for its largest page; pages it is told to ignore do not count.
+    const int current = pageStack.currentIndex();
+    for (int i = 0; i < pageStack.count(); ++i)
+        pageStack.widget(i)->setSizePolicy(i == current ? pagePolicies.at(size_t(i))
+                                                        : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    pageStack.updateGeometry();
+    scroller.verticalScrollBar()->setValue(0);
+}
+
+void CSealPropertyDlg::fitWidthToScrollBar()
+{
+    QScrollBar* bar = scroller.verticalScrollBar();
+    const int wanted = kPageWidth + (bar->isVisibleTo(this) ? bar->sizeHint().width() : 0);
+    if (width() == wanted)
+        return;
+    setFixedWidth(wanted);
+    if (isVisible())
+        keepOnScreen();
+}
+
+bool CSealPropertyDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroller.verticalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        fitWidthToScrollBar();
+    return QDialog::eventFilter(watched, event);
+}
+
+QRect CSealPropertyDlg::frameWithin(const QRect& frame, const QRect& area)
+{
+    const QSize size = frame.size().boundedTo(area.size());
+    const int x = std::clamp(frame.x(), area.left(), area.left() + area.width() - size.width());
+    const int y = std::clamp(frame.y(), area.top(), area.top() + area.height() - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
+void CSealPropertyDlg::keepOnScreen()
+{
+    QMargins margins(frameGeometry().left() - geometry().left(), frameGeometry().top() - geometry().top(),
+                     frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    if (margins.isNull() && !isVisible()) {
+        // Before the window is first shown its frame is not known yet: allow for a title bar.
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        margins = QMargins(4, title + 8, 4, 4);
+    }
+    const QRect frame = geometry().marginsAdded(margins);
+    QScreen* on = QGuiApplication::screenAt(frame.center());
+    if (!on)
+        on = screen();
+    if (!on)
+        return;
+    const QRect fitted = frameWithin(frame, on->availableGeometry());
+    if (fitted == frame)
+        return;
+    const QRect client = fitted.marginsRemoved(margins);
+    resize(width(), std::max(client.height(), minimumHeight()));
+    move(fitted.topLeft());
+}
+
+void CSealPropertyDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    keepOnScreen();
 }
 
 void CSealPropertyDlg::closeEvent(QCloseEvent* event)

@@ -2,8 +2,11 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVariant>
+
+#include <vector>
 
 #include "properties/BianMaProperty.h"
 #include "properties/HuLinePropertye.h"
@@ -55,6 +58,13 @@ public:
     mainPage* elementTree() { return &treePage; }
     // The page's place in the stack (star and table stand exchanged there); -1 outside 0..14.
     static int stackIndex(int page);
+    // What scrolls the pages that are taller than the window.
+    QScrollArea* pageScroller() { return &scroller; }
+    // Keeps the window, its frame included, within the available area of the screen it stands
+    // on, moved first and made lower only where it does not fit.
+    void keepOnScreen();
+    // That rule on rectangles: the frame moved (and cut to the area's size) to lie in `area`.
+    static QRect frameWithin(const QRect& frame, const QRect& area);
 
 signals:
     void PropertyDlgClose();
@@ -64,6 +74,8 @@ public slots:
     void OnShowPropertyPage(Property_Page page, QVariant qv);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Escape closes the dialog like its close button (a plain dialog would only hide).
     void keyPressEvent(QKeyEvent* event) override;
@@ -76,7 +88,12 @@ private slots:
 private:
     PropertyBase* pageAt(int index);
     void refreshPages(CSealBase* seal);
+    // Only the page on show sizes the stack, so a short page does not scroll for a tall one.
+    void sizeStackToCurrentPage();
+    // The pages keep their width; the window widens by the scroll bar while it shows.
+    void fitWidthToScrollBar();
 
+    QScrollArea scroller;  // before the stack it holds, so it is gone after the stack
     QStackedWidget pageStack;
     mainPage treePage;
     KuangProperty kuangPage;
@@ -94,6 +111,7 @@ private:
     WenZiWeiTiaoProperty weiTiaoPage;
     SingleWenZiProperty singleWenZiPage;
     ImageSealProperty imageSealPage;
+    std::vector<QSizePolicy> pagePolicies;  // each page's own, by stack index
     int iCurPage = 0;  // stack index of the page last made current
     QPointer<CMyMdiSubWindow> curWindow;
     QMetaObject::Connection openPageRecords;  // the open page's document's view, recordComing

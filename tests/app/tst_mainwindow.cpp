@@ -394,6 +394,8 @@ private slots:
         QCOMPARE(first->windowTitle(), QStringLiteral("文件1.kvz"));
         CMyMdiSubWindow* second = newDocument(w);
         QCOMPARE(second->windowTitle(), QStringLiteral("文件2.kvz"));
+        // One window picture for all documents, not one more for each.
+        QCOMPARE(second->windowIcon().pixmap(16, 16).cacheKey(), first->windowIcon().pixmap(16, 16).cacheKey());
         QVERIFY(second->isMaximized());
         QVERIFY(second->testAttribute(Qt::WA_DeleteOnClose));
         trigger(w, "关闭(&L)");
@@ -569,6 +571,72 @@ private slots:
         QCOMPARE(w.pasteList().size(), 2);
         trigger(w, "撤销");
         QCOMPARE(doc->getSealNum(), 2);
+    }
+
+    // Adding an item that is selected, or whose members are, changes the selection while it goes
+    // in; the window's refresh then counts the seals and reads the layers in the middle of the
+    // adding. The layer order must still list every top-level item once, the new one on top.
+    void layerOrderListsEachItemOnce_data()
+    {
+        QTest::addColumn<bool>("group");
+        QTest::addColumn<bool>("dialogShown");
+        QTest::newRow("group of two selected seals taken out") << true << false;
+        QTest::newRow("group of two, property dialog shown") << true << true;
+        QTest::newRow("seal added while selected") << false << false;
+        QTest::newRow("seal added while selected, property dialog shown") << false << true;
+    }
+    void layerOrderListsEachItemOnce()
+    {
+        QFETCH(bool, group);
+        QFETCH(bool, dialogShown);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        if (dialogShown)
+            trigger(w, "属性工具");
+        CMyMdiSubWindow* doc = newDocument(w);
+        LabelGraphicsView* view = doc->getView();
+        auto* older = new CTestSeal(SEAL_YUANG);
+        auto* first = new CTestSeal(SEAL_YUANG);
+        auto* second = new CTestSeal(SEAL_YUANG);
+        QList<QGraphicsItem*> items = {older, first, second};
+        view->addSealItems(items);
+        QCOMPARE(doc->getSealNum(), 3);
+
+        QGraphicsItem* added = nullptr;
+        if (group) {
+            // The group command's road: take the selected seals out, gather them, add the group.
+            first->setSelected(true);
+            second->setSelected(true);
+            view->removeSelectedItems();
+            auto* made = new CZhuHeSeal(nullptr);
+            made->addToGroup({first, second});
+            view->addZuHeSeal(made);
+            added = made;
+        } else {
+            view->removeItem(second);
+            second->setSelected(true);
+            QVERIFY(second->isSelected());
+            QList<QGraphicsItem*> again = {second};
+            view->addSealItems(again);
+            added = second;
+        }
+        QGraphicsItem* below = group ? static_cast<QGraphicsItem*>(older) : first;
+        QList<QGraphicsItem*> want = {added, below};
+        if (!group)
+            want.append(older);
+        QCOMPARE(view->getLayerItems(), want);
+        QCOMPARE(doc->getSealNum(), int(want.size()));
+        QCOMPARE(view->getItemLayer(added), 0);
+        QCOMPARE(doc->getSelectedItems(), QList<QGraphicsItem*>{added});
+        if (dialogShown)
+            QCOMPARE(w.propertyDialog()->elementTree()->tree()->topLevelItemCount(), group ? 2 : 1);
+        // The order holds through the next restacking too.
+        QCOMPARE(view->setItemLayer(added, int(want.size()) - 1), int(want.size()) - 1);
+        std::swap(want.first(), want.last());
+        QCOMPARE(view->getLayerItems(), want);
+        if (dialogShown)
+            QCOMPARE(w.propertyDialog()->elementTree()->tree()->topLevelItemCount(), group ? 2 : 1);
     }
 
     void deleteAsksWhileConfirmIsOn_data()

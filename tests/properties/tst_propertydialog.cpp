@@ -229,6 +229,31 @@ private slots:
         QCOMPARE(frame->boundSeal(), members.at(1));
     }
 
+    // The tree is rebuilt on every selection change; its pictures are made once, so clicking
+    // from seal to seal makes no new pixmaps (each would stay in Qt's pixmap cache).
+    void rebuildingTheTreeReusesItsPictures()
+    {
+        QWidget owner;
+        CSealPropertyDlg dlg(&owner);
+        dlg.show();
+        CMyMdiSubWindow doc;
+        CSealBase* seals[] = {addSealTo(&doc, SEAL_YUANG), addSealTo(&doc, SEAL_YUANG)};
+        auto pictureKeys = [&dlg](CSealBase* seal) {
+            seal->setSelected(true);
+            dlg.OnSubWindowActivated(dlg.currentDocument());
+            QList<qint64> keys;
+            for (MyTreeWidgetItem* r : treeRows(dlg))
+                keys << r->icon(0).pixmap(16, 16).cacheKey();
+            seal->setSelected(false);
+            return keys;
+        };
+        dlg.OnSubWindowActivated(&doc);
+        const QList<qint64> first = pictureKeys(seals[0]);
+        QCOMPARE(first.size(), 10);
+        QCOMPARE(pictureKeys(seals[1]), first);
+        QCOMPARE(pictureKeys(seals[0]), first);
+    }
+
     // Opening a page and leaving it without a change hands no record over and marks nothing
     // modified, even for a centre with more decimals than the boxes show.
     void visitWithoutChangeRecordsNothing()

@@ -19,18 +19,20 @@
         return QTest::qExec(&tc, argc, argv);                                        \
     }
 
-// The same on an offscreen platform with three screens at the device pixel ratios 1, 1.5 and 2
-// (tests/fixtures/screens-three-ratios.json; see support/ScreenPixels.h).
-#define SEAL_TEST_MAIN_RATIOS(TestObject)                                                         \
+// The same on an offscreen platform with the screens a fixture describes (the platform's JSON
+// list of screens, tests/fixtures/screens-*.json).
+#define SEAL_TEST_MAIN_SCREENS(TestObject, screensFile)                                           \
     int main(int argc, char* argv[])                                                              \
     {                                                                                             \
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");                                   \
         if (platform.isEmpty() || platform == "offscreen")                                        \
-            qputenv("QT_QPA_PLATFORM",                                                            \
-                    "offscreen:configfile=" SEAL_TEST_FIXTURES "/screens-three-ratios.json");     \
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SEAL_TEST_FIXTURES "/" screensFile); \
         QApplication app(argc, argv);                                                             \
         installSealFontSubstitutions();                                                           \
         TestObject tc;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                \
         return QTest::qExec(&tc, argc, argv);                                                     \
     }
+
+// Three screens at the device pixel ratios 1, 1.5 and 2 (see support/ScreenPixels.h).
+#define SEAL_TEST_MAIN_RATIOS(TestObject) SEAL_TEST_MAIN_SCREENS(TestObject, "screens-three-ratios.json")
