@@ -25,6 +25,7 @@
 #include "model/SealInkEffects.h"
 #include "model/SealPictures.h"
 #include "support/CanvasDriver.h"
+#include "support/InkMeasure.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SealTestMain.h"
 #include "support/StreamBytes.h"
@@ -227,10 +228,7 @@ private slots:
         QCOMPARE(win.getSealNum(), 2);
         // The near seal is painted: red ink where it stands.
         const QRect place = win.getView()->mapFromScene(near->GetSealRect()).boundingRect() & shown.rect();
-        int red = 0;
-        for (int y = place.top(); y <= place.bottom(); ++y)
-            for (int x = place.left(); x <= place.right(); ++x)
-                red += qRed(shown.pixel(x, y)) > 150 && qGreen(shown.pixel(x, y)) < 120;
+        const auto red = inkMask(shown.copy(place), [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 120; }).count(true);
         QVERIFY2(red > 100, qPrintable(QString::number(red)));
     }
 

@@ -101,6 +101,19 @@ void writePictureSeeds(const QString& dir)
         writeSeed(dir, QStringLiteral("pictures-too-large"), large.replace(at, png.size(), pngHeaderOnly(4200, 4200)));
 }
 
+// Adds the items to a small page, so a paint costs little, as opening a document adds them, and
+// paints it once; the page owns the items and deletes them.
+void paintOnPage(const QList<QGraphicsItem*>& items)
+{
+    LabelGraphicsView view;
+    view.resize(160, 120);
+    view.setPageSize(QSizeF(21000, 29700));
+    view.show();
+    QList<QGraphicsItem*> reversed(items.crbegin(), items.crend());
+    view.addSealItems(reversed);
+    view.viewport()->grab();
+}
+
 void writeSeeds(const QString& dir)
 {
     QDir().mkpath(dir);
@@ -134,6 +147,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         if (!sealKind(kind).make)
             testKinds.push_back(std::make_unique<ScopedTestSealKind>(kind));
     }
+    // The first paint loads fonts, which the font libraries keep for the whole run; done here,
+    // it is not taken for a leak of the first input.
+    if (QGraphicsItem* seal = createSeal(SEAL_YUANG))
+        paintOnPage({seal});
     const QString seeds = qEnvironmentVariable("SEAL_FUZZ_WRITE_SEEDS");
     if (!seeds.isEmpty())
         writeSeeds(seeds);
@@ -161,13 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         qDeleteAll(items);
         return 0;
     }
-    // A small page, so a paint costs little; the view owns the items from here and deletes them.
-    LabelGraphicsView view;
-    view.resize(160, 120);
-    view.setPageSize(QSizeF(21000, 29700));
-    view.show();
-    QList<QGraphicsItem*> reversed(items.crbegin(), items.crend());
-    view.addSealItems(reversed);
-    view.viewport()->grab();
+    paintOnPage(items);
     return 0;
 }
