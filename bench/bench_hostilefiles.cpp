@@ -1,14 +1,18 @@
 // What hostile files cost: a 4 MB document of sixteen seals whose icon and ink-texture map are
 // 5700 x 5700 pictures (opened, and dropped as "LibItem" data), documents of one and of eight
 // blurred seals with a frame of 1200 mm (opened and painted), a document holding a 4200 x 4200
-// icon, and the start of the program with a 1.1 MB template library and five 5700 x 5700 user
-// icons beside it. Each figure is also given as a ratio to opening a document of one plain seal.
+// icon, documents of one and of four round seals whose first text holds 512K characters (opened
+// and painted: refused as damaged), and the start of the program with a 1.1 MB template library
+// and five 5700 x 5700 user icons beside it. Each figure is also given as a ratio to opening a
+// document of one plain seal; the long texts also against painting such seals made in memory,
+// which is what opening those files cost while the reader took them.
 //
 //     bench_hostilefiles [repetitions]   makes the files in a temporary folder and times each case
 //     bench_hostilefiles make DIR        makes the files in DIR
 //     bench_hostilefiles CASE DIR        runs one case once on the files in DIR, so that
 //                                        /usr/bin/time -v shows its peak memory
-// Cases: plain, document, drop, blur1, blur8, icon4200, startup.
+// Cases: plain, document, drop, blur1, blur8, icon4200, text512k, text512kx4, drawn512k,
+// drawn512kx4, startup.
 
 #include <QApplication>
 #include <QBuffer>
@@ -121,6 +125,45 @@ QByteArray blurredGiants(int count)
     return list;
 }
 
+// Round seals whose first text holds 512K characters, a fifth of them full-width.
+QList<QGraphicsItem*> longTextSeals(int count)
+{
+    QString text;
+    text.reserve(512 * 1024);
+    while (text.size() < 512 * 1024)
+        text += QStringLiteral("abcd章");
+    text.truncate(512 * 1024);
+    QList<QGraphicsItem*> seals;
+    for (int i = 0; i < count; ++i) {
+        auto* seal = static_cast<CSealBase*>(createSeal(SEAL_YUANG));
+        seal->SetCenterPt(QPointF(30 + 45 * i, 30));
+        seal->getDiYiWenZi()->text = text;
+        seal->getDiYiWenZi()->bPtArrValid = false;
+        seals << seal;
+    }
+    return seals;
+}
+
+QByteArray longTextDocument(int count)
+{
+    const QList<QGraphicsItem*> seals = longTextSeals(count);
+    const QByteArray list = itemListBytes(seals);
+    qDeleteAll(seals);
+    return list;
+}
+
+// The seals added to a page and painted once, as opening such a file did before it was refused.
+void paintLongTextSeals(int count)
+{
+    CMyMdiSubWindow win;
+    QList<QGraphicsItem*> seals = longTextSeals(count);
+    win.getView()->addSealItems(seals);
+    win.resize(1000, 700);
+    win.setViewScale(0.25f);
+    win.show();
+    win.getView()->viewport()->grab();
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -138,6 +181,8 @@ void makeFiles(const QString& dir)
     writeFile(d.filePath("My Seals/blur1.kvz"), blurredGiants(1));
     writeFile(d.filePath("My Seals/blur8.kvz"), blurredGiants(8));
     writeFile(d.filePath("My Seals/icon4200.kvz"), sealsWithPicture(1, pngBytes(emblem(4200, 4200)), false));
+    writeFile(d.filePath("My Seals/text512k.kvz"), longTextDocument(1));
+    writeFile(d.filePath("My Seals/text512kx4.kvz"), longTextDocument(4));
 
     QByteArray library;
     {
@@ -202,6 +247,10 @@ std::map<std::string, std::function<void(const QString&)>> cases()
         {"blur1", doc("blur1.kvz", true)},
         {"blur8", doc("blur8.kvz", true)},
         {"icon4200", doc("icon4200.kvz", false)},
+        {"text512k", doc("text512k.kvz", true)},
+        {"text512kx4", doc("text512kx4.kvz", true)},
+        {"drawn512k", [](const QString&) { paintLongTextSeals(1); }},
+        {"drawn512kx4", [](const QString&) { paintLongTextSeals(4); }},
         {"startup", startProgram},
     };
 }
@@ -238,11 +287,21 @@ int main(int argc, char* argv[])
     makeFiles(dir.path());
     g_dialogs.quiet = true;
     const double floor = medianMs(reps, [&] { all.at("plain")(dir.path()); });
-    std::printf("\n%-10s %12s %10s\n", "case", "median ms", "x plain");
-    for (const char* name : {"plain", "document", "drop", "icon4200", "blur1", "blur8", "startup"}) {
+    std::printf("\n%-12s %12s %10s\n", "case", "median ms", "x plain");
+    std::map<std::string, double> measured;
+    for (const char* name : {"plain", "document", "drop", "icon4200", "blur1", "blur8", "text512k", "text512kx4",
+                             "drawn512k", "drawn512kx4", "startup"}) {
         const double ms = medianMs(reps, [&] { all.at(name)(dir.path()); });
-        std::printf("%-10s %12.1f %10.1f\n", name, ms, ms / floor);
+        measured[name] = ms;
+        std::printf("%-12s %12.1f %10.1f\n", name, ms, ms / floor);
     }
+    std::printf("\n");
+    // What opening such a file cost while it was read (its seals painted as they were), against
+    // opening it now: the ratio is how many times faster the refusal is.
+    printRatio("one 512K text: painted as opening it did", measured["drawn512k"], "open+paint of the file now",
+               measured["text512k"], 0);
+    printRatio("four 512K texts: painted as opening did", measured["drawn512kx4"], "open+paint of the file now",
+               measured["text512kx4"], 0);
     SealDialogs::install(nullptr);
     return 0;
 }

@@ -153,3 +153,20 @@ QList<QPolygonF> outlineDashes(const QRectF& r, double on, double off, const QRe
     }
     return dashes;
 }
+
+QRect devicePixelsAround(const QRectF& device, int margin)
+{
+    // Far more than any screen, far less than an int: room for the margin and for Qt's own
+    // widening of an update rectangle.
+    static constexpr double kReach = 1 << 24;
+    const auto cut = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -kReach, kReach); };
+    const QRectF r = device.normalized();
+    // An infinite side from an infinite corner has no number as its far edge: it reaches out.
+    const auto farEdge = [&](double near, double size) {
+        const double edge = near + size;
+        return std::isnan(edge) && size > 0 ? kReach : cut(edge);
+    };
+    const QRectF within(QPointF(cut(r.left()), cut(r.top())),
+                        QPointF(farEdge(r.left(), r.width()), farEdge(r.top(), r.height())));
+    return within.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRect>
 #include <QRectF>
 
 #include <array>
@@ -29,6 +30,12 @@ QRectF dragSelectionHandle(QRectF frame, int handle, const QPointF& d);
 QRectF spannedRect(const QPointF& a, const QPointF& b);
 // The rubber band takes an item whose rectangle it holds whole, or that holds a band corner.
 bool bandSelects(const QRectF& band, const QRectF& item);
+
+// The device pixels a rectangle in device coordinates touches, grown by `margin` pixels on every
+// side: what a repaint of it must cover. Whatever lies far past any screen (a seal far off the
+// page, a rectangle that is not a number) is first cut to a range whose integer arithmetic
+// cannot overflow; no widget shows pixels out there.
+QRect devicePixelsAround(const QRectF& device, int margin);
 
 // Spacing of the page grid: 10 mm.
 constexpr int kGridStep = 1000;

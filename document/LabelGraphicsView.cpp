@@ -25,6 +25,7 @@
 #include "document/CEditSameXY.h"
 #include "document/CEditSameY.h"
 #include "document/CRecordCtrl.h"
+#include "document/CanvasGeometry.h"
 #include "document/SealScreenCache.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
@@ -138,7 +139,7 @@ void LabelGraphicsView::repaintScenePart(const QRectF& rect)
     if (rect.isNull())
         viewport()->update();
     else
-        viewport()->update(viewportTransform().mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2));
+        viewport()->update(devicePixelsAround(viewportTransform().mapRect(rect), 2));
 }
 
 void LabelGraphicsView::setScale(float f)

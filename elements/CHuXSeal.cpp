@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "elements/ElementPen.h"
+#include "model/SealStreamUtil.h"
 
 CHuXSeal::CHuXSeal() : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
 {
@@ -59,10 +60,9 @@ void CHuXSeal::serialize(QDataStream& s) const
 
 void CHuXSeal::deserialize(QDataStream& s, short version)
 {
-    qint32 start = 0, end = 0;
-    s >> start >> end >> bArc;
-    iStartJiao = start;
-    iEndJiao = end;
+    readBounded(s, iStartJiao, int(kMaxFileAngle));
+    readBounded(s, iEndJiao, int(kMaxFileAngle));
+    s >> bArc;
     CSealBase::deserialize(s, version);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "elements/ElementPen.h"
+#include "model/SealStreamUtil.h"
 
 namespace {
 // The program has always measured its angles with this value of pi; inclinations read back
@@ -53,9 +54,7 @@ void CRenYXSeal::serialize(QDataStream& s) const
 
 void CRenYXSeal::deserialize(QDataStream& s, short version)
 {
-    qint32 a = 0;
-    s >> a;
-    iQinJ = a;
+    readBounded(s, iQinJ, int(kMaxFileAngle));
     CSealBase::deserialize(s, version);
 }
 

@@ -84,11 +84,9 @@ void CTableSeal::serialize(QDataStream& s) const
 
 void CTableSeal::deserialize(QDataStream& s, short version)
 {
-    qint32 rows = 0, cols = 0;
-    readFinite(s, dNeiLineWidth);
-    s >> rows >> cols;
-    iRowNum = rows;
-    iColNum = cols;
+    readLength(s, dNeiLineWidth);
+    readBounded(s, iRowNum, kMaxFileInteger);
+    readBounded(s, iColNum, kMaxFileInteger);
     CSealBase::deserialize(s, version);
 }
 

@@ -35,14 +35,14 @@ void CBianMa::serialize(QDataStream& s) const
 
 void CBianMa::deserialize(QDataStream& s, short)
 {
-    qint32 pen = 0;
     s >> bAtKuang >> bAtShangBu;
-    readFinite(s, dLong);
-    readFinite(s, dZiHeight);
-    readFinite(s, dZiWidth);
-    s >> pen;
-    readFinite(s, dAngle);
-    s >> text >> font >> bHollow >> bXieTi;
-    readFinite(s, dOffset);
-    iPenWidth = pen;
+    readLength(s, dLong);
+    readLength(s, dZiHeight);
+    readLength(s, dZiWidth);
+    readBounded(s, iPenWidth, kMaxFileInteger);
+    readAngle(s, dAngle);
+    readBounded(s, text, kMaxTextLength);
+    readBounded(s, font, kMaxFontNameLength);
+    s >> bHollow >> bXieTi;
+    readLength(s, dOffset);
 }

@@ -18,6 +18,6 @@ void CChenLine::serialize(QDataStream& s) const
 
 void CChenLine::deserialize(QDataStream& s, short)
 {
-    readFinite(s, dJianJu);
-    readFinite(s, dLineWidth);
+    readLength(s, dJianJu);
+    readLength(s, dLineWidth);
 }

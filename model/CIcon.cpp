@@ -152,13 +152,13 @@ void CIcon::serialize(QDataStream& s) const
 void CIcon::deserialize(QDataStream& s, short)
 {
     s >> bShow >> bStar;
-    readFinite(s, dYoffset);
-    readFinite(s, dHeight);
-    readFinite(s, dLineWidth);
-    readFinite(s, dXoffset);
-    readFinite(s, dWidth);
+    readLength(s, dYoffset);
+    readLength(s, dHeight);
+    readLength(s, dLineWidth);
+    readLength(s, dXoffset);
+    readLength(s, dWidth);
     s >> bColorFromPen >> bWhiteToTrans;
-    readFinite(s, dWenXianWidth);
+    readLength(s, dWenXianWidth);
     readLineCount(s, iWenXianNum);
     s >> bWenXianZhiXian;
     // Generating lines from damaged settings would be wasted work; the read fails anyway.

@@ -36,11 +36,11 @@ void CKuang::deserialize(QDataStream& s, short version)
 {
     wenLine.deserialize(s, version);
     qint32 type = 0;
-    readFinite(s, dHeight);
-    readFinite(s, dLineWidth);
-    readFinite(s, dWidth);
+    readLength(s, dHeight);
+    readLength(s, dLineWidth);
+    readLength(s, dWidth);
     s >> type;
-    readFinite(s, dQieJiao);
+    readLength(s, dQieJiao);
     // Drawing dispatches on the shape; an unknown one draws nothing rather than guessing.
     kuangType = static_cast<KUANG_TYPE>(type);
     wenLine.bCreated = false;

@@ -293,10 +293,9 @@ void CSealBase::serialize(QDataStream& s) const
 void CSealBase::deserialize(QDataStream& s, short version)
 {
     if (version == 3 || version == 4) {
-        qint32 density = 1;
         bool hasMap = false;
-        s >> density >> bKuoZhanYinNi >> hasMap;
-        yinNiMiDu = density;
+        readBounded(s, yinNiMiDu, kMaxFileInteger);
+        s >> bKuoZhanYinNi >> hasMap;
         if (hasMap) {
             reMoveKuoZhanMap();
             kuoZhanMap = ReadBmp(s);
@@ -309,10 +308,11 @@ void CSealBase::deserialize(QDataStream& s, short version)
     if (version >= 1 && version <= 4) {
         QPointF p;
         qint32 type = 0, st = 0, n = 0;
-        readFinite(s, p);
+        // Where a page can hold it: far beyond, pixel conversions of its place overflow.
+        readBounded(s, p, kMaxFileLength);
         setPos(p);
         s >> type >> bSpare >> bYangSeal >> st >> color;
-        readFinite(s, rotation);
+        readAngle(s, rotation);
         s >> bMirror >> n;
         sealType = type;
         state = st;

@@ -39,7 +39,7 @@ void CWenLine::serialize(QDataStream& s) const
 
 void CWenLine::deserialize(QDataStream& s, short)
 {
-    readFinite(s, dLineWidth);
+    readLength(s, dLineWidth);
     readLineCount(s, iLineNum);
     s >> bZhiXian >> bPoWai >> bPoNei >> bRandom;
     bCreated = false;

@@ -83,29 +83,30 @@ void CWenZi::deserialize(QDataStream& s, short version)
         s >> style;
         strStyle = style == STR_ENG ? STR_ENG : STR_CHN;
     }
-    qint32 pen = 0, rows = 0;
     s >> bHengXiang >> bHuanPai >> bArtAtTop >> bLeftToRight;
-    readFinite(s, dYoffset);
-    readFinite(s, dHeight);
-    s >> font;
-    readFinite(s, dXoffset);
-    readFinite(s, dWidth);
-    readFinite(s, dZiHeight);
-    readFinite(s, dZiWidth);
-    s >> pen;
-    readFinite(s, dAngle);
-    s >> rows >> text >> bHollow >> bXieTi >> bXiPenWidth >> bZongXiang;
-    readFinite(s, dWenZiJiao);
+    readLength(s, dYoffset);
+    readLength(s, dHeight);
+    readBounded(s, font, kMaxFontNameLength);
+    readLength(s, dXoffset);
+    readLength(s, dWidth);
+    readLength(s, dZiHeight);
+    readLength(s, dZiWidth);
+    readBounded(s, iPenWidth, kMaxFileInteger);
+    readAngle(s, dAngle);
+    readBounded(s, iRowNum, kMaxFileInteger);
+    readBounded(s, text, kMaxTextLength);
+    s >> bHollow >> bXieTi >> bXiPenWidth >> bZongXiang;
+    readAngle(s, dWenZiJiao);
     s >> bPtArrValid;
-    iPenWidth = pen;
-    iRowNum = rows;
     if (bPtArrValid && streamOk(s)) {
         qint32 n = 0;
         s >> n;
-        // A count larger than the bytes left can hold is damage, not a long text: stop here
-        // rather than read garbage as placements. The writer never writes a negative count.
+        // A count larger than the bytes left can hold, or than a text may have characters, is
+        // damage: stop here rather than read garbage as placements. The writer never writes a
+        // negative count.
         const qint64 left = streamBytesLeft(s);
-        if (!streamOk(s) || n < 0 || (left >= 0 && qint64(n) > left / CWenZiPt::kRecordBytes)) {
+        if (!streamOk(s) || n < 0 || n > kMaxTextLength ||
+            (left >= 0 && qint64(n) > left / CWenZiPt::kRecordBytes)) {
             s.setStatus(QDataStream::ReadCorruptData);
             bPtArrValid = false;
             return;

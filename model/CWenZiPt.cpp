@@ -26,11 +26,11 @@ void CWenZiPt::serialize(QDataStream& s) const
 
 void CWenZiPt::deserialize(QDataStream& s, short)
 {
-    readFinite(s, dJiao);
-    readFinite(s, pt);
-    readFinite(s, offset);
-    readFinite(s, dZiJiao);
-    readFinite(s, dJiaCu);
-    readFinite(s, dZiWidth);
-    readFinite(s, dZiHeight);
+    readAngle(s, dJiao);
+    readBounded(s, pt, kMaxFileGlyphPosition);
+    readBounded(s, offset, kMaxFileLength);
+    readAngle(s, dZiJiao);
+    readLength(s, dJiaCu);
+    readLength(s, dZiWidth);
+    readLength(s, dZiHeight);
 }

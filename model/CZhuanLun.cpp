@@ -30,10 +30,10 @@ void CZhuanLun::serialize(QDataStream& s) const
 void CZhuanLun::deserialize(QDataStream& s, short)
 {
     s >> bToKuang >> bCenterLine;
-    readFinite(s, dYoffset);
-    readFinite(s, dHeight);
-    readFinite(s, dJianJu);
-    readFinite(s, dLineWidth);
-    readFinite(s, dXoffset);
-    readFinite(s, dWidth);
+    readLength(s, dYoffset);
+    readLength(s, dHeight);
+    readLength(s, dJianJu);
+    readLength(s, dLineWidth);
+    readLength(s, dXoffset);
+    readLength(s, dWidth);
 }

@@ -6,6 +6,7 @@
 #include "document/CEditSingleBianMa.h"
 #include "model/CSealBase.h"
 #include "model/SealTypes.h"
+#include "model/SealValueBounds.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ BianMaProperty::BianMaProperty(QWidget* parent) : PropertyBase(parent)
     fontLabel.setText(QStringLiteral("字体："));
     addPair(layout, fontLabel, fontCombo);
     textEdit.setFixedHeight(50);
+    textEdit.setMaxLength(kMaxTextLength);
     layout->addWidget(&textEdit);
     addSection(layout, sizeTitle, "编码尺寸[mm/度]");
     addRow(layout, widthLabel, "编码字宽：", widthSpin);

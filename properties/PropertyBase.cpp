@@ -6,6 +6,7 @@
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QtMath>
 
@@ -123,6 +124,28 @@ void PropertyBase::show(QTextEdit* box, const QString& text)
 {
     if (box->toPlainText() != text)
         box->setPlainText(text);
+}
+
+bool PropertyBase::limitLength(QTextEdit* box, int maxLength)
+{
+    const int excess = int(box->toPlainText().size()) - maxLength;
+    if (excess <= 0)
+        return false;
+    QTextCursor cursor = box->textCursor();
+    cursor.clearSelection();
+    const int end = cursor.position();
+    const int start = qMax(0, end - excess);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    // The cursor stood too near the start to take it all from there: the end goes.
+    if (box->toPlainText().size() > maxLength) {
+        cursor.setPosition(maxLength);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    box->setTextCursor(cursor);
+    return true;
 }
 
 void PropertyBase::show(QFontComboBox* box, const QString& family)

@@ -146,6 +146,9 @@ protected:
     static void show(QComboBox* box, int index);
     static void show(QTextEdit* box, const QString& text);
     static void show(QFontComboBox* box, const QString& family);
+    // A text box's maxLength, which QTextEdit lacks: what was just typed or pasted (it ends at
+    // the cursor) loses its end until the box holds maxLength characters. True when it cut.
+    static bool limitLength(QTextEdit* box, int maxLength);
 
     // Page building: a section title, a caption beside its control, two controls side by side.
     static void addSection(QBoxLayout* layout, PropertyTitle& title, const char* text);

@@ -7,6 +7,7 @@
 #include "document/CEditChangeSingleCenter.h"
 #include "document/CEditChangeWenZi.h"
 #include "elements/CRenYWenZiSeal.h"
+#include "model/SealValueBounds.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ SingleWenZiProperty::SingleWenZiProperty(QWidget* parent) : TextPage(parent)
     addRow(layout, fontLabel, "字体：", fontCombo);
     textEdit.setStyleSheet(QStringLiteral("color:red"));
     textEdit.setFixedHeight(40);
+    textEdit.setMaxLength(kMaxTextLength);
     layout->addWidget(&textEdit);
     addSizeSection(layout);
     addExtraSection(layout);

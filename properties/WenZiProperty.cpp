@@ -5,6 +5,7 @@
 
 #include "document/CEditChangeWenZi.h"
 #include "model/CSealBase.h"
+#include "model/SealValueBounds.h"
 
 namespace {
 
@@ -124,6 +125,9 @@ void WenZiProperty::pageSheZhiFinish()
 void WenZiProperty::OnChangeStr()
 {
     if (!canEdit(pWenZi))
+        return;
+    // Cutting a text past the bound changes the box again, and that change sets the text.
+    if (limitLength(&textEdit, kMaxTextLength))
         return;
     const QString text = typedText(textEdit.toPlainText());
     if (text == pWenZi->text)

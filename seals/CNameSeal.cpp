@@ -165,7 +165,9 @@ void CNameSeal::serialize(QDataStream& s) const
 void CNameSeal::deserialize(QDataStream& s, short version)
 {
     diYiWenZi.deserialize(s, version);
-    InitWenZiPt();
+    // A damaged text is refused with the rest of the file: no layout for it.
+    if (s.status() == QDataStream::Ok)
+        InitWenZiPt();
     neiKuang.deserialize(s, version);
     bianMa.deserialize(s, version);
     chenXian.deserialize(s, version);

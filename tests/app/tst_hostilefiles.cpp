@@ -4,12 +4,16 @@
 // and a GIF whose screen would take gigabytes are refused before they are decoded, the whole
 // file with them; a large picture file the user loads is scaled down instead. Start-up reads
 // only what the library bar shows, and blurred seals too large for a raster open as vectors.
+// Texts of 512K characters and seals far beyond any page are refused by the same three readers;
+// seals put that far off in memory still repaint without overflowing a pixel rectangle.
 
 #include <QtTest>
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTabWidget>
+
+#include <functional>
 
 #include "app/CJiHeBar.h"
 #include "app/QIconListWidget.h"
@@ -21,6 +25,7 @@
 #include "model/SealInkEffects.h"
 #include "model/SealPictures.h"
 #include "support/CanvasDriver.h"
+#include "support/InkMeasure.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SealTestMain.h"
 #include "support/StreamBytes.h"
@@ -95,6 +100,26 @@ struct DocumentWithSeal
     }
 };
 
+// Round seals as a document holds them, each changed by `edit`.
+QByteArray roundSeals(int count, const std::function<void(CSealBase*)>& edit)
+{
+    QList<QGraphicsItem*> items;
+    for (int i = 0; i < count; ++i) {
+        CSealBase* seal = newSeal(SEAL_YUANG);
+        seal->SetCenterPt(QPointF(30 + 45 * i, 30));
+        edit(seal);
+        items << seal;
+    }
+    const QByteArray bytes = itemListBytes(items);
+    qDeleteAll(items);
+    return bytes;
+}
+
+void setLongText(CSealBase* seal)
+{
+    seal->getDiYiWenZi()->text = QString(512 * 1024, QChar(0x5370));
+}
+
 }  // namespace
 
 class TestHostileFiles : public QObject
@@ -113,7 +138,100 @@ class TestHostileFiles : public QObject
         QTest::newRow("GIF bomb") << gifBombBytes() << QStringLiteral("图像过大，无法载入！");
     }
 
+    // Seals whose values lie past what a file may hold, and whose drawing would take seconds or
+    // overflow: as a whole list, the seal to change last.
+    static void hostileValues()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::newRow("512K text") << roundSeals(1, setLongText);
+        QTest::newRow("four 512K texts") << roundSeals(4, setLongText);
+        QTest::newRow("position 1e9 mm") << roundSeals(2, [](CSealBase* s) { s->setPos(1e9, 30); });
+        QTest::newRow("position 1e300 mm") << roundSeals(2, [](CSealBase* s) { s->setPos(40, 1e300); });
+        QTest::newRow("1e9 mm wide") << roundSeals(2, [](CSealBase* s) { s->mainKuang.dWidth = 1e9; });
+    }
+
 private slots:
+    // A document, a template library (from the library bar and as a template) and a drop.
+    void valuesPastBoundsAreRefusedEverywhere_data() { hostileValues(); }
+    void valuesPastBoundsAreRefusedEverywhere()
+    {
+        QFETCH(QByteArray, list);
+        TempProgramDir dir;
+        ScriptedDialogs dialogs;
+        QVERIFY(dir.write(QStringLiteral("My Seals/page.kvz"), list));
+        QVERIFY(dir.write(QStringLiteral("SealLibs/page.kvzl"), libraryBytes(bluePreview(), list)));
+        const QString document = dir.filePath(QStringLiteral("My Seals/page.kvz"));
+        const QString library = dir.filePath(QStringLiteral("SealLibs/page.kvzl"));
+
+        CMyMdiSubWindow win;
+        dialogs.openFiles.enqueue(document);
+        QVERIFY(!win.openFile());
+        dialogs.openFiles.enqueue(library);
+        QVERIFY(!win.openTemFile());
+        QCOMPARE(win.getSealNum(), 0);
+        QVERIFY(win.documentPath().isEmpty());
+
+        CJiHeBar bar;
+        DocumentWithSeal doc;
+        bar.OnSubWindowActivated(&doc.win);
+        QSignalSpy inserted(&bar, &CJiHeBar::insertTempSeal);
+        bar.tmpListWidget()->setCurrentRow(0);
+        bar.OnInsTmp();
+        QCOMPARE(inserted.count(), 0);
+        const QStringList expected = {document + kBadFormat, library + kBadFormat,
+                                      bar.tmpListWidget()->rowPath(0) + kBadFormat};
+        QStringList shown;
+        for (const auto& m : dialogs.messages)
+            shown << m.text;
+        QCOMPARE(shown, expected);
+
+        const int before = doc.win.getSealNum();
+        QMimeData data;
+        data.setData(QStringLiteral("LibItem"), list);
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doc.win.getView()->viewport(), &drop);
+        QVERIFY(!drop.isAccepted());
+        QCOMPARE(doc.win.getSealNum(), before);
+    }
+
+    // The same seals made in memory, where no reader stands in the way: added to a page that is
+    // on the screen and painted, every rectangle of theirs turned into pixels stays defined
+    // (the sanitizer run checks), and the page around them paints as it did.
+    void farSealsMadeInMemoryRepaint_data()
+    {
+        QTest::addColumn<QPointF>("centre");
+        QTest::addColumn<double>("width");
+        QTest::newRow("position 1e9 mm") << QPointF(1e9, 30) << 42.0;
+        QTest::newRow("position -1e300 mm") << QPointF(40, -1e300) << 42.0;
+        QTest::newRow("1e9 mm wide") << QPointF(60, 60) << 1e9;
+    }
+    void farSealsMadeInMemoryRepaint()
+    {
+        QFETCH(QPointF, centre);
+        QFETCH(double, width);
+        CMyMdiSubWindow win;
+        win.resize(600, 450);
+        win.setPageSize(QSizeF(21000, 29700));
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        CSealBase* near = newSeal(SEAL_YUANG);
+        near->SetCenterPt(QPointF(30, 30));
+        CSealBase* far = newSeal(SEAL_YUANG);
+        far->setPos(centre);
+        far->mainKuang.dWidth = width;
+        QList<QGraphicsItem*> items = {near, far};
+        win.getView()->addSealItems(items);
+        far->setSelected(true);
+        QApplication::processEvents();
+        const QImage shown = win.getView()->viewport()->grab().toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(win.getSealNum(), 2);
+        // The near seal is painted: red ink where it stands.
+        const QRect place = win.getView()->mapFromScene(near->GetSealRect()).boundingRect() & shown.rect();
+        const auto red = inkMask(shown.copy(place), [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 120; }).count(true);
+        QVERIFY2(red > 100, qPrintable(QString::number(red)));
+    }
+
     void documentIsRefusedWhole_data() { hostilePictures(); }
     void documentIsRefusedWhole()
     {

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "document/CMyMdiSubWindow.h"
@@ -49,6 +50,9 @@ private slots:
     void contextMenus();
     void scriptedSession();
     void documentWindowDrivesTheTools();
+    void repaintRectanglesStayWithinIntegers_data();
+    void repaintRectanglesStayWithinIntegers();
+    void viewRepaintsHugeSceneRectangles();
     void dashesKeepTheirPlaceWhateverIsRepainted_data();
     void dashesKeepTheirPlaceWhateverIsRepainted();
 };
@@ -559,6 +563,49 @@ void TestCanvas::documentWindowDrivesTheTools()
     QVERIFY(view->getCreatObjLst().first() != pasteList.first());
     clickAt(QPointF(15000, 20000));
     QCOMPARE(win.getSealNum(), 2);
+}
+
+// The pixels a repaint covers, as much of them as an 800 x 600 viewport shows: exact for what
+// lies on the screen, the whole screen or none of it for rectangles past any integer.
+void TestCanvas::repaintRectanglesStayWithinIntegers_data()
+{
+    QTest::addColumn<QRectF>("device");
+    QTest::addColumn<QRect>("onScreen");
+    const double inf = std::numeric_limits<double>::infinity();
+    const QRect screen(0, 0, 800, 600);
+    QTest::newRow("on the screen") << QRectF(10.5, 20.25, 100, 50) << QRect(8, 18, 105, 55);
+    QTest::newRow("negative size") << QRectF(110.5, 70.25, -100, -50) << QRect(8, 18, 105, 55);
+    QTest::newRow("1e300 square round the screen") << QRectF(-1e300, -1e300, 2e300, 2e300) << screen;
+    QTest::newRow("1e10 wide strip") << QRectF(0, 0, 1e10, 10) << QRect(0, 0, 800, 12);
+    QTest::newRow("1e9 to the right") << QRectF(1e9, 0, 10, 10) << QRect();
+    QTest::newRow("-1e300 above") << QRectF(0, -1e300, 10, 10) << QRect();
+    QTest::newRow("int's edge") << QRectF(-2147483648.0, 0, 2147483647.0 * 2, 5) << QRect(0, 0, 800, 7);
+    QTest::newRow("infinite") << QRectF(QPointF(-inf, -inf), QPointF(inf, inf)) << screen;
+}
+
+void TestCanvas::repaintRectanglesStayWithinIntegers()
+{
+    QFETCH(QRectF, device);
+    QFETCH(QRect, onScreen);
+    const QRect pixels = devicePixelsAround(device, 2);
+    QVERIFY(pixels.isValid());
+    QCOMPARE(pixels & QRect(0, 0, 800, 600), onScreen);
+}
+
+// Whatever rectangle the scene reports as changed, the shown view repaints it and goes on
+// painting: a seal far off the page, a rectangle that is not a number.
+void TestCanvas::viewRepaintsHugeSceneRectangles()
+{
+    CanvasDriver c;
+    c.addSeal(QPointF(50, 50));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const QRectF& r : {QRectF(1e11, 0, 4200, 4200), QRectF(-1e302, -1e302, 2e302, 2e302),
+                            QRectF(0, 0, 1e11, 1e11), QRectF(nan, 0, 1, 1)}) {
+        emit c.view.getScene()->pageChanged(r);
+        emit c.view.getScene()->markingChanged(r);
+        QApplication::processEvents();
+    }
+    QVERIFY(!c.view.viewport()->grab().isNull());
 }
 
 void TestCanvas::dashesKeepTheirPlaceWhateverIsRepainted_data()

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the item list reader, the way a document, a template library or a
 // drag from the library bar would. Whatever it reads is written again and cloned, as saving
-// and copying would do with it, and then deleted.
+// and copying would do with it, then added to a small page on the (offscreen) screen and
+// painted once, as opening a document does, so the sanitizers see the drawing and the view's
+// pixel arithmetic too. SEAL_FUZZ_NO_PAINT=1 leaves the page out, for a faster reader-only run.
 //
 // SEAL_FUZZ_WRITE_SEEDS=<dir> writes one well-formed list per known kind into <dir> first, and
 // lists whose seals carry pictures (an icon and an ink-texture map, stored as PNG as the program
@@ -16,7 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QList>
 
 #include <cstddef>
@@ -24,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
@@ -98,6 +101,19 @@ void writePictureSeeds(const QString& dir)
         writeSeed(dir, QStringLiteral("pictures-too-large"), large.replace(at, png.size(), pngHeaderOnly(4200, 4200)));
 }
 
+// Adds the items to a small page, so a paint costs little, as opening a document adds them, and
+// paints it once; the page owns the items and deletes them.
+void paintOnPage(const QList<QGraphicsItem*>& items)
+{
+    LabelGraphicsView view;
+    view.resize(160, 120);
+    view.setPageSize(QSizeF(21000, 29700));
+    view.show();
+    QList<QGraphicsItem*> reversed(items.crbegin(), items.crend());
+    view.addSealItems(reversed);
+    view.viewport()->grab();
+}
+
 void writeSeeds(const QString& dir)
 {
     QDir().mkpath(dir);
@@ -124,13 +140,17 @@ void writeSeeds(const QString& dir)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    static QApplication app(*argc, *argv);
     installSealFontSubstitutions();
     static std::vector<std::unique_ptr<ScopedTestSealKind>> testKinds;  // kept for the whole run
     for (int kind = 1; kind <= kSealTypeMax; ++kind) {
         if (!sealKind(kind).make)
             testKinds.push_back(std::make_unique<ScopedTestSealKind>(kind));
     }
+    // The first paint loads fonts, which the font libraries keep for the whole run; done here,
+    // it is not taken for a leak of the first input.
+    if (QGraphicsItem* seal = createSeal(SEAL_YUANG))
+        paintOnPage({seal});
     const QString seeds = qEnvironmentVariable("SEAL_FUZZ_WRITE_SEEDS");
     if (!seeds.isEmpty())
         writeSeeds(seeds);
@@ -153,6 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (auto* seal = dynamic_cast<CSealBase*>(item))
             delete CSealBase::Copy(seal);
     }
-    qDeleteAll(items);
+    static const bool paint = !qEnvironmentVariableIsSet("SEAL_FUZZ_NO_PAINT");
+    if (!paint || items.isEmpty()) {
+        qDeleteAll(items);
+        return 0;
+    }
+    paintOnPage(items);
     return 0;
 }

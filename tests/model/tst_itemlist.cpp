@@ -7,12 +7,14 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "elements/CZhuHeSeal.h"
 #include "model/SealFactory.h"
 #include "model/SealItemList.h"
+#include "model/SealValueBounds.h"
 #include "tests/support/CTestSeal.h"
 #include "tests/support/SealTestMain.h"
 #include "tests/support/TestPictures.h"
@@ -177,6 +179,8 @@ private slots:
     void libraryMagic();
     void hostileInput_data();
     void hostileInput();
+    void valuesPastTheFileBounds_data();
+    void valuesPastTheFileBounds();
     void everyTruncationOfSavedFileEndsCleanly();
 
 private:
@@ -595,6 +599,104 @@ void TestItemList::hostileInput()
     QVERIFY(status != QDataStream::Ok);
     QVERIFY(items.isEmpty());
     QCOMPARE(CTestSeal::instances(), alive);  // everything the read made is gone
+}
+
+// Each value a record holds that is bounded, set just past its bound (refused) and at it (read):
+// texts and names, placements, lengths, positions, angles and whole numbers of every element.
+void TestItemList::valuesPastTheFileBounds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");
+
+    using Edit = std::function<void(CTestSeal&, bool past)>;
+    const auto beyond = [](double bound, bool past) { return past ? std::nextafter(bound, 2 * bound) : bound; };
+    const auto chars = [](int bound, bool past) { return QString(bound + (past ? 1 : 0), QChar(0x7ae0)); };
+    const auto whole = [](int bound, bool past) { return past ? bound + 1 : bound; };
+    const auto placements = [](CWenZi& t, int n) {
+        t.wenZiPtArr.resize(n);
+        t.bPtArrValid = true;
+    };
+    const QList<std::pair<const char*, Edit>> edits = {
+        {"text", [=](CTestSeal& t, bool p) { t.wenZi1.text = chars(kMaxTextLength, p); }},
+        {"fourth text", [=](CTestSeal& t, bool p) { t.wenZi4.text = chars(kMaxTextLength, p); }},
+        {"font name", [=](CTestSeal& t, bool p) { t.wenZi2.font = chars(kMaxFontNameLength, p); }},
+        {"code ring text", [=](CTestSeal& t, bool p) { t.bianMa.text = chars(kMaxTextLength, p); }},
+        {"code ring font", [=](CTestSeal& t, bool p) { t.bianMa.font = chars(kMaxFontNameLength, p); }},
+        {"placements", [=](CTestSeal& t, bool p) { placements(t.wenZi3, whole(kMaxTextLength, p)); }},
+        {"position x", [=](CTestSeal& t, bool p) { t.setPos(beyond(kMaxFileLength, p), 0); }},
+        {"position y", [=](CTestSeal& t, bool p) { t.setPos(0, -beyond(kMaxFileLength, p)); }},
+        {"frame width", [=](CTestSeal& t, bool p) { t.mainKuang.dWidth = beyond(kMaxFileLength, p); }},
+        {"frame height", [=](CTestSeal& t, bool p) { t.mainKuang.dHeight = beyond(kMaxFileLength, p); }},
+        {"frame line", [=](CTestSeal& t, bool p) { t.mainKuang.dLineWidth = beyond(kMaxFileLength, p); }},
+        {"corner", [=](CTestSeal& t, bool p) { t.mainKuang.dQieJiao = -beyond(kMaxFileLength, p); }},
+        {"texture-line width", [=](CTestSeal& t, bool p) { t.mainKuang.wenLine.dLineWidth = beyond(kMaxFileLength, p); }},
+        {"icon width", [=](CTestSeal& t, bool p) { t.sealIcon.dWidth = beyond(kMaxFileLength, p); }},
+        {"icon offset", [=](CTestSeal& t, bool p) { t.sealIcon.dYoffset = -beyond(kMaxFileLength, p); }},
+        {"icon line width", [=](CTestSeal& t, bool p) { t.sealIcon.dWenXianWidth = beyond(kMaxFileLength, p); }},
+        {"text box", [=](CTestSeal& t, bool p) { t.wenZi1.dWidth = beyond(kMaxFileLength, p); }},
+        {"text offset", [=](CTestSeal& t, bool p) { t.wenZi2.dXoffset = -beyond(kMaxFileLength, p); }},
+        {"glyph height", [=](CTestSeal& t, bool p) { t.wenZi3.dZiHeight = beyond(kMaxFileLength, p); }},
+        {"text spread", [=](CTestSeal& t, bool p) { t.wenZi1.dAngle = beyond(kMaxFileAngle, p); }},
+        {"text rotation", [=](CTestSeal& t, bool p) { t.wenZi4.dWenZiJiao = -beyond(kMaxFileAngle, p); }},
+        {"text stroke", [=](CTestSeal& t, bool p) { t.wenZi1.iPenWidth = whole(kMaxFileInteger, p); }},
+        {"text rows", [=](CTestSeal& t, bool p) { t.wenZi2.iRowNum = whole(kMaxFileInteger, p); }},
+        {"placement point", [=](CTestSeal& t, bool p) {
+             placements(t.wenZi1, 1);
+             t.wenZi1.wenZiPtArr[0].pt = QPointF(0, beyond(kMaxFileGlyphPosition, p));
+         }},
+        {"placement angle", [=](CTestSeal& t, bool p) {
+             placements(t.wenZi1, 1);
+             t.wenZi1.wenZiPtArr[0].dJiao = beyond(kMaxFileAngle, p);
+         }},
+        {"placement shift", [=](CTestSeal& t, bool p) {
+             placements(t.wenZi1, 1);
+             t.wenZi1.wenZiPtArr[0].offset = QPointF(beyond(kMaxFileLength, p), 0);
+         }},
+        {"placement size", [=](CTestSeal& t, bool p) {
+             placements(t.wenZi1, 1);
+             t.wenZi1.wenZiPtArr[0].dZiWidth = beyond(kMaxFileLength, p);
+         }},
+        {"inner frame gap", [=](CTestSeal& t, bool p) { t.neiKuang.dJianJu = beyond(kMaxFileLength, p); }},
+        {"liner width", [=](CTestSeal& t, bool p) { t.chenXian.dLineWidth = beyond(kMaxFileLength, p); }},
+        {"rotary window", [=](CTestSeal& t, bool p) { t.zhuanLun.dWidth = beyond(kMaxFileLength, p); }},
+        {"rotary offset", [=](CTestSeal& t, bool p) { t.zhuanLun.dYoffset = -beyond(kMaxFileLength, p); }},
+        {"code glyph width", [=](CTestSeal& t, bool p) { t.bianMa.dZiWidth = beyond(kMaxFileLength, p); }},
+        {"code distance", [=](CTestSeal& t, bool p) { t.bianMa.dOffset = beyond(kMaxFileLength, p); }},
+        {"code wrap angle", [=](CTestSeal& t, bool p) { t.bianMa.dAngle = beyond(kMaxFileAngle, p); }},
+        {"code stroke", [=](CTestSeal& t, bool p) { t.bianMa.iPenWidth = -whole(kMaxFileInteger, p); }},
+        {"rotation", [=](CTestSeal& t, bool p) { t.rotation = beyond(kMaxFileAngle, p); }},
+        {"ink density", [=](CTestSeal& t, bool p) { t.yinNiMiDu = whole(kMaxFileInteger, p); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        for (bool past : {true, false}) {
+            CTestSeal seal(kKind);
+            edit(seal, past);
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), past ? "past" : "at")))
+                << listOf({&seal}) << !past;
+        }
+    }
+    // The cases of the issue that found them: far beyond, not just past.
+    CTestSeal far(kKind);
+    far.setPos(1e300, 0);
+    QTest::newRow("position 1e300 mm") << listOf({&far}) << false;
+    CTestSeal longText(kKind);
+    longText.wenZi1.text = QString(512 * 1024, QLatin1Char('a'));
+    QTest::newRow("512K text") << listOf({&longText}) << false;
+}
+
+void TestItemList::valuesPastTheFileBounds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    const int alive = CTestSeal::instances();
+    QDataStream::Status status = QDataStream::Ok;
+    const QList<QGraphicsItem*> items = readItemList(bytes, &status);
+    QCOMPARE(status == QDataStream::Ok, read);
+    QCOMPARE(items.size(), read ? 1 : 0);
+    if (read)  // what was read is written back byte for byte
+        QCOMPARE(itemListBytes(items), bytes);
+    qDeleteAll(items);
+    QCOMPARE(CTestSeal::instances(), alive);
 }
 
 void TestItemList::everyTruncationOfSavedFileEndsCleanly()

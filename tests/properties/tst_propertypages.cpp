@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTest>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <functional>
 
@@ -26,6 +27,9 @@
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/SealDrawingGeometry.h"
+#include "model/SealValueBounds.h"
+#include "properties/BianMaProperty.h"
+#include "properties/SingleWenZiProperty.h"
 #include "properties/MyTreeWidgetItem.h"
 
 namespace {
@@ -172,6 +176,38 @@ private slots:
             nonNegative += box->minimum() == 0 ? 1 : 0;
         }
         QCOMPARE(nonNegative, 7);
+    }
+
+    // The text boxes take no longer a text than a file may hold: a paste into the middle of the
+    // seal's text loses its own end, the text keeps its own; typing at the full box adds nothing.
+    void textBoxesTakeWhatAFileHolds()
+    {
+        PropertyEditor e;
+        CWenZi* text = e.seal->getDiYiWenZi();
+        const QString old = text->text;
+        auto* page = e.open<WenZiProperty>(old);
+        QVERIFY(page);
+        QTextCursor cursor = page->textBox()->textCursor();
+        cursor.setPosition(1);
+        page->textBox()->setTextCursor(cursor);
+        page->textBox()->insertPlainText(QString(kMaxTextLength, QLatin1Char('x')));
+        QCOMPARE(text->text.size(), kMaxTextLength);
+        QCOMPARE(text->text.left(1), old.left(1));
+        QCOMPARE(text->text.right(old.size() - 1), old.mid(1));
+        QCOMPARE(page->textBox()->textCursor().position(), kMaxTextLength - (old.size() - 1));
+        QTest::keyClicks(page->textBox(), QStringLiteral("yy"));
+        QCOMPARE(page->textBox()->toPlainText().size(), kMaxTextLength);
+        QVERIFY(!text->text.contains(QLatin1Char('y')));
+
+        // The single-text and code-ring pages' line edits.
+        BianMaProperty code;
+        SingleWenZiProperty single;
+        for (QWidget* pageWidget : {static_cast<QWidget*>(&code), static_cast<QWidget*>(&single)}) {
+            auto* box = pageWidget->findChild<QLineEdit*>();
+            QVERIFY(box);
+            box->insert(QString(kMaxTextLength + 10, QLatin1Char('z')));
+            QCOMPARE(box->text().size(), kMaxTextLength);
+        }
     }
 
     // The text page writes its text; the next drawing lays the new text out, and one undo
