@@ -8,7 +8,7 @@
 // port, and given against its goal. "Resident" is the service's process with its conversion
 // processes (VmRSS from /proc, Linux only), "its start" the same after one small request.
 // 1. 20 conversions of a 4000 x 4000 picture whose client leaves once the conversion has had
-//    time to begin (60 ms after its body is sent; a bench may wait), each followed by a small
+//    time to begin (30 ms after its body is sent; a bench may wait), each followed by a small
 //    request; resident 15 s after the last, against its start. Goal: at most +250 MB.
 // 2. 10 conversions of an 8000 x 8000 picture of many colours as GIF (over 10 s here) stopped by
 //    a time limit of 1 s; resident 15 s after, against its start. Goal: at most +250 MB.
@@ -143,7 +143,7 @@ async function kept(what, service, small, load) {
     kept('20 clients that leave mid-conversion (4000 x 4000 to GIF)', service, small, async (port) => {
       let answered = 0;
       for (let i = 0; i < 20; ++i) {
-        await post(port, '/img', large, { leaveAfterMs: 60 });
+        await post(port, '/img', large, { leaveAfterMs: 30 });
         if ((await post(port, '/img', small)).status === 200) ++answered;
       }
       return `${answered} of 20 small requests after them answered 200`;

@@ -128,6 +128,8 @@ class ReceiveBudget extends EventEmitter {
 // in chunks keeps the chunks as they came. Either way nothing is copied again.
 function readBody(req, res, maxBody, declared) {
   return new Promise((resolve, reject) => {
+    // Its client left while it waited for its share of the receive limit.
+    if (res.destroyed) return resolve(null);
     const whole = Number.isFinite(declared) ? Buffer.allocUnsafe(declared) : null;
     const parts = whole ? [whole] : [];
     let size = 0;

@@ -140,14 +140,19 @@ test('a full queue gets a 503 before its body is read, and the next request afte
   }
 });
 
-test('bodies beyond the receive limit wait unread, and a client that leaves mid-body gives its share back', async () => {
+test('bodies beyond the receive limit wait unread, and clients that leave give their share back', async () => {
   const one = await startServer({ receiveMb: 64, testJobs: true });
   try {
-    const waits = event(one.server.budget, 'wait');
     // Its declared 64 MiB hold all the limit while it comes in.
     const { req } = openRequest(one.port, '/img', 64 * 1024 * 1024, '{"img":"');
+    // Another as large waits its turn, and its client leaves while it waits.
+    let waits = event(one.server.budget, 'wait');
+    const leaver = openRequest(one.port, '/img', 64 * 1024 * 1024, '{"img":"');
+    await waits;
+    waits = event(one.server.budget, 'wait');
     const next = postJson(one.port, '/img', small);
     await waits;
+    leaver.req.destroy();
     req.destroy();
     assert.equal((await next).status, 200);
   } finally {
@@ -155,45 +160,30 @@ test('bodies beyond the receive limit wait unread, and a client that leaves mid-
   }
 });
 
+// what, the service's settings, path, body, the reason. 64 MiB of heap allow a resident size
+// of 384 MiB; "/test/grow" fills its memory up to 1 GiB; the strings of the "/img" body alone
+// fill more than the 64 MiB heap.
+const STOPS = [
+  ['time', { timeLimitMs: 100 }, '/test/hold', () => ({}), /took longer than 0.1 s/],
+  ['resident memory', { memoryMb: 64 }, '/test/grow', () => ({ upToMb: 1024 }), /needed more than 384 MiB/],
+  ['heap', { memoryMb: 64 }, '/img', () => ({ ...small, a: 'A'.repeat(18e6), b: 'A'.repeat(18e6), c: 'A'.repeat(18e6) }), /needed more than 64 MiB/],
+];
+
 test('a conversion over its time or its memory gets a 503 with the reason, and its process ends', async (t) => {
-  await t.test('time', async () => {
-    const one = await startServer({ workers: 1, timeLimitMs: 100, testJobs: true });
-    try {
-      const late = postJson(one.port, '/test/hold', {});
-      await endsItsProcess(one, () => late);
-      const reply = await late;
-      assert.equal(reply.status, 503);
-      assert.match(reply.body.toString(), /took longer than 0.1 s/);
-    } finally {
-      await one.close();
-    }
-  });
-  await t.test('resident memory', async () => {
-    // 64 MiB of heap allow a resident size of 384 MiB; the job fills its memory up to 1 GiB.
-    const one = await startServer({ workers: 1, memoryMb: 64, testJobs: true });
-    try {
-      const full = postJson(one.port, '/test/grow', { upToMb: 1024 });
-      await endsItsProcess(one, () => full);
-      const reply = await full;
-      assert.equal(reply.status, 503);
-      assert.match(reply.body.toString(), /needed more than 384 MiB/);
-    } finally {
-      await one.close();
-    }
-  });
-  await t.test('heap', async () => {
-    const tight = await startServer({ workers: 1, memoryMb: 64 });
-    try {
-      // A valid body whose strings alone fill more than the process's 64 MiB heap.
-      const filler = 'A'.repeat(18 * 1000 * 1000);
-      const full = post(tight.port, '/img', JSON.stringify({ ...small, a: filler, b: filler, c: filler }));
-      await endsItsProcess(tight, () => full);
-      const reply = await full;
-      assert.equal(reply.status, 503, reply.body.toString());
-      assert.match(reply.body.toString(), /more than 64 MiB/);
-      assert.equal((await postJson(tight.port, '/img', small)).status, 200);
-    } finally {
-      await tight.close();
-    }
-  });
+  for (const [what, settings, path, body, reason] of STOPS) {
+    await t.test(what, async () => {
+      const one = await startServer({ workers: 1, testJobs: true, ...settings });
+      try {
+        const stopped = postJson(one.port, path, body());
+        await endsItsProcess(one, () => stopped);
+        const reply = await stopped;
+        assert.equal(reply.status, 503, reply.body.toString());
+        assert.match(reply.body.toString(), reason);
+        // With a time limit that short, whether the next conversion keeps to it is up to the machine.
+        if (!settings.timeLimitMs) assert.equal((await postJson(one.port, '/img', small)).status, 200);
+      } finally {
+        await one.close();
+      }
+    });
+  }
 });
