@@ -50,8 +50,13 @@ async function sealBmp(png) {
   return image.getBuffer('image/bmp');
 }
 
-function startService() {
-  const child = spawn(process.execPath, [path.join(__dirname, 'server.js'), '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+// The service as a process of its own on a free loopback port: { child, port }. env is added
+// to this process's environment; dir is the service's folder (this one by default).
+function startService(env = {}, dir = __dirname) {
+  const child = spawn(process.execPath, [path.join(dir, 'server.js'), '--host', '127.0.0.1', '--port', '0'], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+    env: { ...process.env, ...env },
+  });
   return new Promise((resolve, reject) => {
     let out = '';
     child.stdout.on('data', (d) => {
@@ -81,7 +86,7 @@ function postImg(port, body) {
 const peakMemory = (pid) => /VmHWM:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1] / 1024;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-(async () => {
+async function main() {
   const { child, port } = await startService();
   try {
     for (const n of SIZES) {
@@ -111,7 +116,12 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     child.stopping = true;
     child.kill();
   }
-})().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+}
+
+if (require.main === module)
+  main().catch((e) => {
+    console.error(e);
+    process.exit(1);
+  });
+
+module.exports = { sealPng, startService, peakMemory };

@@ -7,7 +7,7 @@
 // HOST and PORT may also come from SEAL_CONVERT_HOST and SEAL_CONVERT_PORT; the command line
 // wins. By default it answers on 127.0.0.1:5000 only, where the program looks for it. Port 0
 // takes a free port. Once it listens it prints one line, "listening on http://HOST:PORT".
-// The conversion workers' number, queue and limits come from the environment (README, "Export").
+// The conversion processes' number, queue and limits come from the environment (README, "Export").
 
 const { createServer, settingsFrom } = require('./lib/app');
 
@@ -49,5 +49,7 @@ server.listen(port, host, () => {
   const shown = address.family === 'IPv6' || address.family === 6 ? `[${address.address}]` : address.address;
   console.log(`listening on http://${shown}:${address.port}`);
 });
-// Nothing is kept between requests, so stopping needs no clean-up.
+// Nothing is kept between requests, so stopping only ends the conversion processes (which
+// also end by themselves once this process is gone).
+process.on('exit', () => server.pool.stop());
 for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(0));

@@ -40,8 +40,9 @@ function decodeBmp(bytes) {
   return { data, width, height };
 }
 
-// A 24-bit bottom-up BMP of RGBA pixels, alpha dropped (the format is opaque).
-function encodeBmp({ data, width, height }) {
+// A 24-bit bottom-up BMP of RGBA pixels, alpha dropped (the format is opaque), with the
+// density in pixels per metre ({ x, y }; 0, which says none, without one).
+function encodeBmp({ data, width, height, density = null }) {
   const rowBytes = Math.ceil((width * 3) / 4) * 4;
   const size = 54 + rowBytes * height;
   const out = Buffer.alloc(size);
@@ -54,8 +55,8 @@ function encodeBmp({ data, width, height }) {
   out.writeUInt16LE(1, 26);
   out.writeUInt16LE(24, 28);
   out.writeUInt32LE(rowBytes * height, 34);
-  out.writeInt32LE(3780, 38); // 96 dpi, in pixels per metre
-  out.writeInt32LE(3780, 42);
+  out.writeInt32LE(density ? density.x : 0, 38);
+  out.writeInt32LE(density ? density.y : 0, 42);
   for (let y = 0; y < height; ++y) {
     let to = 54 + rowBytes * (height - 1 - y);
     for (let x = 0, from = y * width * 4; x < width; ++x, from += 4, to += 3) {

@@ -8,6 +8,7 @@ const sharp = require('sharp');
 const { RequestError, MAX_PIXELS } = require('./requests');
 const { decodeBmp, encodeBmp } = require('./bmp');
 const { exactGif } = require('./gif');
+const { readDensity, pngWithDensity, jpegWithDensity, tiffDensity, tiffWithoutUnit } = require('./density');
 
 // The other libraries load when first used: together they take seconds to load, which would
 // hold up every new worker's first image.
@@ -39,9 +40,14 @@ const OFFICE_TYPES = {
 
 const isBmp = (bytes) => bytes[0] === 0x42 && bytes[1] === 0x4d;
 
-// The picture as RGBA pixels: { data, width, height }. The size it declares has been bounded
+// The picture as RGBA pixels: { data, width, height, density }, the density in pixels per
+// metre as the file declares it (lib/density.js). The size it declares has been bounded
 // (lib/requests.js); libvips is held to the same bound and to an undamaged file.
 async function decode(bytes) {
+  return { ...(await decodePixels(bytes)), density: readDensity(bytes) };
+}
+
+async function decodePixels(bytes) {
   try {
     if (isBmp(bytes)) {
       const picture = decodeBmp(bytes);
@@ -64,12 +70,16 @@ const pixels = ({ data, width, height }) => sharp(data, { raw: { width, height, 
 // GIF keeps one colour for "transparent": pixels the program made see-through stay so, the ink
 // keeps its colour. A seal's few colours make the palette as they are (lib/gif.js); a picture
 // of more colours gets libvips' quickest palette search (effort 1), without dithering.
+// Every format but GIF carries the picture's density.
 const ENCODERS = {
   BMP: async (picture) => encodeBmp(picture),
-  JPEG: (picture) => pixels(picture).removeAlpha().jpeg({ quality: 90 }).toBuffer(),
-  TIFF: (picture) => pixels(picture).removeAlpha().tiff({ compression: 'lzw' }).toBuffer(),
+  JPEG: async (picture) => jpegWithDensity(await pixels(picture).removeAlpha().jpeg({ quality: 90 }).toBuffer(), picture.density),
+  TIFF: async (picture) => {
+    const tiff = await pixels(picture).removeAlpha().tiff({ compression: 'lzw', ...tiffDensity(picture.density) }).toBuffer();
+    return picture.density ? tiff : tiffWithoutUnit(tiff);
+  },
   GIF: async (picture) => exactGif(picture) || pixels(picture).gif({ effort: 1, dither: 0 }).toBuffer(),
-  PNG: (picture) => pixels(picture).png().toBuffer(),
+  PNG: async (picture) => pngWithDensity(await pixels(picture).png().toBuffer(), picture.density),
 };
 
 // The picture in the format "imgStyle" names, at its own size, which is imgw x imgh (checked).

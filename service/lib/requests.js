@@ -19,7 +19,7 @@ const BASE64 = /^[A-Za-z0-9+/]*={0,2}$/;
 
 // The largest picture converted: three 42 mm seals a page's width apart at 2000 dpi, the
 // program's highest resolution, are about 15900 x 3400 pixels, four in a square 7100 x 7100.
-// 64 megapixels take 256 MiB as RGBA, which bounds what a worker holds while it converts.
+// 64 megapixels take 256 MiB as RGBA, which bounds what a conversion process holds.
 const MAX_PIXELS = 64 * 1000 * 1000;
 const MAX_SIDE = 20000;
 // JSON nesting in a body: the requests are one object of strings.

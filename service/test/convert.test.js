@@ -5,6 +5,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const JSZip = require('jszip');
 const { Jimp } = require('jimp');
+const sharp = require('sharp');
 const { startServer, postJson, sealPicture } = require('./helpers');
 
 let service;
@@ -145,4 +146,76 @@ test('a GIF of more colours than a palette holds keeps its transparency and its 
     assert.equal(got & 0xff, 0xff);
   }
   assert.equal(gif.getPixelColor(3, 3) & 0xff, 0);
+});
+
+// The resolution a file declares in its own header, in dots per inch ({ x, y }), or null when it
+// declares none (a unit-less aspect ratio counts as none).
+function declaredDpi(style, bytes) {
+  if (style === 'PNG') {
+    for (let at = 8; at < bytes.length; at += 12 + bytes.readUInt32BE(at))
+      if (bytes.toString('latin1', at + 4, at + 8) === 'pHYs' && bytes[at + 16] === 1)
+        return { x: bytes.readUInt32BE(at + 8) * 0.0254, y: bytes.readUInt32BE(at + 12) * 0.0254 };
+    return null;
+  }
+  if (style === 'BMP') {
+    const [x, y] = [bytes.readInt32LE(38), bytes.readInt32LE(42)];
+    return x > 0 && y > 0 ? { x: x * 0.0254, y: y * 0.0254 } : null;
+  }
+  if (style === 'JPEG') {
+    for (let at = 2; bytes[at] === 0xff && bytes[at + 1] !== 0xda; at += 2 + bytes.readUInt16BE(at + 2)) {
+      if (bytes[at + 1] !== 0xe0 || bytes.toString('latin1', at + 4, at + 9) !== 'JFIF\0') continue;
+      const perInch = [0, 1, 2.54][bytes[at + 11]];
+      return perInch ? { x: bytes.readUInt16BE(at + 12) * perInch, y: bytes.readUInt16BE(at + 14) * perInch } : null;
+    }
+    return null;
+  }
+  // TIFF, as libvips writes it on this machine: little-endian, one picture.
+  assert.equal(bytes.toString('latin1', 0, 2), 'II');
+  const ifd = bytes.readUInt32LE(4);
+  const tags = {};
+  for (let i = 0; i < bytes.readUInt16LE(ifd); ++i) {
+    const entry = ifd + 2 + 12 * i;
+    const type = bytes.readUInt16LE(entry + 2);
+    const value = bytes.readUInt32LE(entry + 8);
+    tags[bytes.readUInt16LE(entry)] = type === 5 ? bytes.readUInt32LE(value) / bytes.readUInt32LE(value + 4) : type === 3 ? value & 0xffff : value;
+  }
+  const perInch = { 2: 1, 3: 2.54 }[tags[296] ?? 2];
+  return perInch ? { x: tags[282] * perInch, y: tags[283] * perInch } : null;
+}
+
+// A picture as the program sends it, with its resolution in pixels per metre, or none.
+async function pictureAt(w, h, sent, perMetre) {
+  const bytes = await sealPicture(w, h, sent);
+  if (sent === 'image/bmp') {
+    bytes.writeInt32LE(perMetre || 0, 38);
+    bytes.writeInt32LE(perMetre || 0, 42);
+    return bytes;
+  }
+  if (perMetre) return sharp(bytes).withMetadata({ density: perMetre * 0.0254 }).png().toBuffer();
+  // The same file without its pHYs chunk.
+  const kept = [bytes.subarray(0, 8)];
+  for (let at = 8; at < bytes.length; at += 12 + bytes.readUInt32BE(at))
+    if (bytes.toString('latin1', at + 4, at + 8) !== 'pHYs') kept.push(bytes.subarray(at, at + 12 + bytes.readUInt32BE(at)));
+  return Buffer.concat(kept);
+}
+
+test('each picture format keeps the resolution of the picture sent, and states none when it had none', async () => {
+  // A 42 mm seal exported at 600 dpi: 992 pixels, 23622 pixels per metre in the picture's header.
+  const [w, h, perMetre] = [992, 40, 23622];
+  for (const [style, sent] of [['PNG', 'image/png'], ['JPEG', 'image/bmp'], ['TIFF', 'image/bmp'], ['BMP', 'image/bmp']]) {
+    const img = (await pictureAt(w, h, sent, perMetre)).toString('base64');
+    const reply = await postJson(service.port, '/img', { img, imgStyle: style, imgh: String(h), imgw: String(w) });
+    assert.equal(reply.status, 200, reply.body.toString());
+    const dpi = declaredDpi(style, reply.body);
+    assert.ok(dpi, `${style} states a resolution`);
+    assert.ok(Math.abs(dpi.x - 600) < 0.5 && Math.abs(dpi.y - 600) < 0.5, `${style}: ${dpi.x} x ${dpi.y} dpi`);
+    assert.ok(Math.abs((w / dpi.x) * 25.4 - 42) < 0.05, `${style} is 42 mm wide by its own header`);
+    if (style !== 'BMP') assert.equal((await sharp(reply.body).metadata()).density, 600, `${style} as libvips reads it`);
+
+    // 25.4 dpi from libvips' own default would make the seal 1 m wide: without one sent, none comes back.
+    const bare = (await pictureAt(w, h, sent, null)).toString('base64');
+    const plain = await postJson(service.port, '/img', { img: bare, imgStyle: style, imgh: String(h), imgw: String(w) });
+    assert.equal(plain.status, 200, plain.body.toString());
+    assert.equal(declaredDpi(style, plain.body), null, `${style} states no resolution`);
+  }
 });

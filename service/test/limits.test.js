@@ -1,28 +1,24 @@
 'use strict';
-// What no request can do: stall the service, exhaust it, or keep a worker after its client has
-// gone. Each hostile request is refused with a 4xx and a reason (413 for a picture over the
-// pixel bound), and the next one is answered.
+// What no request can do: stall the service, exhaust it, or keep a conversion process after its
+// client has gone. Each hostile request is refused with a 4xx and a reason (413 for a picture
+// over the pixel bound), and the next one is answered. A conversion that must last is one of
+// the tests' own jobs (lib/worker.js), which lasts until the test releases it, so nothing here
+// depends on how fast the machine converts.
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const http = require('http');
-const sharp = require('sharp');
+const { once } = require('events');
 const { startServer, post, postJson, sealPicture } = require('./helpers');
 const { encodeBmp } = require('../lib/bmp');
 
 let service;
 let small;
 before(async () => {
-  service = await startServer();
+  service = await startServer({ testJobs: true });
   small = { img: (await sealPicture(8, 6)).toString('base64'), imgStyle: 'GIF', imgh: '6', imgw: '8' };
 });
 after(() => service.close());
-
-// A PNG of w x h pixels: a red disc on transparent paper, as a seal arrives.
-async function largePicture(w, h) {
-  const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}"><circle cx="${w / 2}" cy="${h / 2}" r="${Math.min(w, h) * 0.45}" fill="none" stroke="#e00000" stroke-width="${w / 40}"/></svg>`;
-  return sharp(Buffer.from(svg)).png().toBuffer();
-}
 
 // A PNG file that declares w x h pixels but holds only an empty image data chunk.
 function emptyPng(w, h) {
@@ -72,63 +68,122 @@ test('hostile requests are refused, and the next request is answered', { timeout
   }
 });
 
-// Posts a body and resolves to the reply's { status, body, at } with at the order it came in.
-let order = 0;
-const timed = (port, path, object) => postJson(port, path, object).then((reply) => ({ ...reply, at: ++order }));
-
-async function until(condition, what) {
-  for (let i = 0; i < 2000 && !condition(); ++i) await new Promise((r) => setTimeout(r, 5));
-  assert.ok(condition(), what);
+// Resolves to the arguments of the first `name` event of emitter for which test() holds.
+function event(emitter, name, test = () => true) {
+  return new Promise((resolve) => {
+    const listener = (...args) => {
+      if (!test(...args)) return;
+      emitter.off(name, listener);
+      resolve(args);
+    };
+    emitter.on(name, listener);
+  });
 }
 
-test('a small request is answered while a large conversion runs', { timeout: 60000 }, async () => {
-  const big = { img: (await largePicture(5000, 5000)).toString('base64'), imgStyle: 'GIF', imgh: '5000', imgw: '5000' };
-  const large = timed(service.port, '/img', big);
-  await until(() => service.server.pool.load().running === 1, 'the large conversion started');
-  const quick = await timed(service.port, '/img', small);
-  assert.equal(quick.status, 200);
-  const done = await large;
-  assert.equal(done.status, 200, done.body.toString());
-  assert.ok(quick.at < done.at, 'the small reply came first');
-});
-
-test('a client that leaves mid-conversion frees its worker', { timeout: 60000 }, async () => {
-  const body = JSON.stringify({ img: (await largePicture(5000, 5000)).toString('base64'), imgStyle: 'GIF', imgh: '5000', imgw: '5000' });
-  const req = http.request({ host: '127.0.0.1', port: service.port, path: '/img', method: 'POST', headers: { 'Content-Length': Buffer.byteLength(body) } });
+// A raw request whose body is not sent, or not all of it; resolves to { status, text } once
+// the reply's first text has come, while the request is still open.
+function openRequest(port, path, length, first = '') {
+  const req = http.request({ host: '127.0.0.1', port, path, method: 'POST', headers: { 'Content-Type': 'application/json', 'Content-Length': length } });
   req.on('error', () => {});
-  req.end(body);
-  await until(() => service.server.pool.load().running === 1, 'the conversion started');
-  req.destroy();
-  await until(() => service.server.pool.load().running === 0, 'the worker was ended');
-  const next = await postJson(service.port, '/img', small);
-  assert.equal(next.status, 200);
+  req.write(first);
+  const reply = new Promise((resolve) => req.on('response', (res) => res.once('data', (text) => resolve({ status: res.statusCode, text: String(text) }))));
+  return { req, reply };
+}
+
+// Ends a process's conversion from outside (end()) and checks that the process itself is gone
+// and that another has taken its place.
+async function endsItsProcess(one, end) {
+  const [{ pid }] = await event(one.server.pool, 'started');
+  const gone = event(one.server.pool, 'exit', (exited) => exited === pid);
+  await end();
+  await gone;
+  assert.throws(() => process.kill(pid, 0), { code: 'ESRCH' }, 'the process has ended');
+  assert.equal(one.server.pool.load().running, 0);
+  assert.equal(one.server.pool.children.size, one.server.pool.settings.workers, 'a new process has taken its place');
+}
+
+test('a small request is answered while a long conversion runs', async () => {
+  const started = event(service.server.pool, 'started');
+  let settled = false;
+  const long = postJson(service.port, '/test/hold', {}).finally(() => (settled = true));
+  await started;
+  const quick = await postJson(service.port, '/img', small);
+  assert.equal(quick.status, 200, quick.body.toString());
+  assert.equal(settled, false, 'the long conversion still runs');
+  service.server.pool.releaseTestJobs();
+  assert.equal((await long).status, 200);
 });
 
-test('a full queue, a conversion over its time and a worker out of memory each get a 503 with the reason', { timeout: 60000 }, async () => {
-  const one = await startServer({ workers: 1, queue: 0, timeLimitMs: 300, memoryMb: 64 });
+test('a client that leaves mid-conversion ends its process', async () => {
+  const { req } = openRequest(service.port, '/test/hold', 2, '{}');
+  await endsItsProcess(service, () => req.destroy());
+  assert.equal((await postJson(service.port, '/img', small)).status, 200);
+});
+
+test('a full queue gets a 503 before its body is read, and the next request after is answered', async () => {
+  const one = await startServer({ workers: 1, queue: 0, testJobs: true });
   try {
-    const big = { img: (await largePicture(5000, 5000)).toString('base64'), imgStyle: 'GIF', imgh: '5000', imgw: '5000' };
-    const slow = postJson(one.port, '/img', big);
-    await until(() => one.server.pool.load().running === 1, 'the conversion started');
-    const busy = await postJson(one.port, '/img', small);
+    const started = event(one.server.pool, 'started');
+    const long = postJson(one.port, '/test/hold', {});
+    await started;
+    // 10 MB declared, 8 bytes sent: the refusal comes all the same.
+    const { req, reply } = openRequest(one.port, '/img', 10 * 1000 * 1000, '{"img":"');
+    const busy = await reply;
+    req.destroy();
     assert.equal(busy.status, 503);
-    assert.match(busy.body.toString(), /busy/);
-    const late = await slow;
-    assert.equal(late.status, 503);
-    assert.match(late.body.toString(), /took longer than/);
+    assert.match(busy.text, /busy/);
+    one.server.pool.releaseTestJobs();
+    assert.equal((await long).status, 200);
     assert.equal((await postJson(one.port, '/img', small)).status, 200);
   } finally {
     await one.close();
   }
-  const tight = await startServer({ workers: 1, memoryMb: 64 });
+});
+
+test('bodies beyond the receive limit wait unread, and clients that leave give their share back', async () => {
+  const one = await startServer({ receiveMb: 64, testJobs: true });
   try {
-    // A valid body whose strings alone fill more than the worker's 64 MiB heap.
-    const filler = 'A'.repeat(18 * 1000 * 1000);
-    const full = await post(tight.port, '/img', JSON.stringify({ ...small, a: filler, b: filler, c: filler }));
-    assert.equal(full.status, 503, full.body.toString());
-    assert.match(full.body.toString(), /more than 64 MiB/);
-    assert.equal((await postJson(tight.port, '/img', small)).status, 200);
+    // Its declared 64 MiB hold all the limit while it comes in.
+    const { req } = openRequest(one.port, '/img', 64 * 1024 * 1024, '{"img":"');
+    // Another as large waits its turn, and its client leaves while it waits.
+    let waits = event(one.server.budget, 'wait');
+    const leaver = openRequest(one.port, '/img', 64 * 1024 * 1024, '{"img":"');
+    await waits;
+    waits = event(one.server.budget, 'wait');
+    const next = postJson(one.port, '/img', small);
+    await waits;
+    leaver.req.destroy();
+    req.destroy();
+    assert.equal((await next).status, 200);
   } finally {
-    await tight.close();
+    await one.close();
+  }
+});
+
+// what, the service's settings, path, body, the reason. 64 MiB of heap allow a resident size
+// of 384 MiB; "/test/grow" fills its memory up to 1 GiB; the strings of the "/img" body alone
+// fill more than the 64 MiB heap.
+const STOPS = [
+  ['time', { timeLimitMs: 100 }, '/test/hold', () => ({}), /took longer than 0.1 s/],
+  ['resident memory', { memoryMb: 64 }, '/test/grow', () => ({ upToMb: 1024 }), /needed more than 384 MiB/],
+  ['heap', { memoryMb: 64 }, '/img', () => ({ ...small, a: 'A'.repeat(18e6), b: 'A'.repeat(18e6), c: 'A'.repeat(18e6) }), /needed more than 64 MiB/],
+];
+
+test('a conversion over its time or its memory gets a 503 with the reason, and its process ends', async (t) => {
+  for (const [what, settings, path, body, reason] of STOPS) {
+    await t.test(what, async () => {
+      const one = await startServer({ workers: 1, testJobs: true, ...settings });
+      try {
+        const stopped = postJson(one.port, path, body());
+        await endsItsProcess(one, () => stopped);
+        const reply = await stopped;
+        assert.equal(reply.status, 503, reply.body.toString());
+        assert.match(reply.body.toString(), reason);
+        // With a time limit that short, whether the next conversion keeps to it is up to the machine.
+        if (!settings.timeLimitMs) assert.equal((await postJson(one.port, '/img', small)).status, 200);
+      } finally {
+        await one.close();
+      }
+    });
   }
 });

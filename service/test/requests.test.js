@@ -136,3 +136,22 @@ test('a client still sending when its body is refused gets the refusal, not a br
     await small.close();
   }
 });
+
+test('a body sent in chunks, without a declared length, is converted like any other', async () => {
+  const body = Buffer.from(JSON.stringify({ img: png, imgStyle: 'PNG', imgh: '6', imgw: '8' }));
+  const reply = await new Promise((resolve, reject) => {
+    const req = require('http').request(
+      { host: '127.0.0.1', port: service.port, path: '/img', method: 'POST', headers: { 'Transfer-Encoding': 'chunked' } },
+      (res) => {
+        const chunks = [];
+        res.on('data', (c) => chunks.push(c));
+        res.on('end', () => resolve({ status: res.statusCode, body: Buffer.concat(chunks) }));
+      },
+    );
+    req.on('error', reject);
+    for (let at = 0; at < body.length; at += 7) req.write(body.subarray(at, at + 7));
+    req.end();
+  });
+  assert.equal(reply.status, 200, reply.body.toString());
+  assert.deepEqual(reply.body.subarray(1, 4), Buffer.from('PNG'));
+});

@@ -18,6 +18,7 @@ test('a wrong argument or setting is named, and the service does not start', () 
     [['--port', '70000'], {}, /not a port: 70000/],
     [['--port', '0'], { SEAL_CONVERT_WORKERS: '0' }, /SEAL_CONVERT_WORKERS must be a whole number of at least 1/],
     [['--port', '0'], { SEAL_CONVERT_TIME_LIMIT: '2s' }, /SEAL_CONVERT_TIME_LIMIT must be/],
+    [['--port', '0'], { SEAL_CONVERT_RECEIVE_MB: '63' }, /SEAL_CONVERT_RECEIVE_MB must be a whole number of at least 64/],
   ]) {
     const result = run(args, env);
     assert.equal(result.status, 2, `${args} ${JSON.stringify(env)}: ${result.stderr}`);
@@ -26,11 +27,9 @@ test('a wrong argument or setting is named, and the service does not start', () 
 });
 
 test('the pool settings default sensibly and follow the environment', () => {
-  assert.deepEqual(settingsFrom({}), { workers: 2, queue: 8, timeLimitMs: 30000, memoryMb: 512 });
-  assert.deepEqual(settingsFrom({ SEAL_CONVERT_WORKERS: '4', SEAL_CONVERT_QUEUE: '0', SEAL_CONVERT_TIME_LIMIT: '5', SEAL_CONVERT_MEMORY_MB: '256' }), {
-    workers: 4,
-    queue: 0,
-    timeLimitMs: 5000,
-    memoryMb: 256,
-  });
+  assert.deepEqual(settingsFrom({}), { workers: 2, queue: 8, timeLimitMs: 30000, memoryMb: 512, receiveMb: 256 });
+  assert.deepEqual(
+    settingsFrom({ SEAL_CONVERT_WORKERS: '4', SEAL_CONVERT_QUEUE: '0', SEAL_CONVERT_TIME_LIMIT: '5', SEAL_CONVERT_MEMORY_MB: '256', SEAL_CONVERT_RECEIVE_MB: '64' }),
+    { workers: 4, queue: 0, timeLimitMs: 5000, memoryMb: 256, receiveMb: 64 },
+  );
 });
