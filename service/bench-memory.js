@@ -13,8 +13,9 @@
 // 2. 10 conversions of an 8000 x 8000 picture of many colours as GIF (over 10 s here) stopped by
 //    a time limit of 1 s; resident 15 s after, against its start. Goal: at most +250 MB.
 // 3. 16 clients that each send a 60 MiB body at once: the peak resident size (sampled every
-//    20 ms), and a small request sent while they upload: answered (200, or 503 at once) and how
-//    long it took against the same request on the idle service. Goal: peak at most 1 GiB.
+//    20 ms), and a small request sent while they upload: answered (200, or 503 at once: within a
+//    tenth of the time the uploads take) and how long it took against the same request on the
+//    idle service. Goal: peak at most 1 GiB.
 
 const fs = require('fs');
 const http = require('http');
@@ -173,18 +174,22 @@ async function kept(what, service, small, load) {
     let begun = 0;
     let during = null;
     const uploads = [];
+    const uploadsStarted = process.hrtime.bigint();
     const allBegun = new Promise((resolve) => {
       for (let i = 0; i < 16; ++i) uploads.push(upload(port, body, () => ++begun === 16 && resolve()));
     });
     await allBegun;
     during = await post(port, '/img', small);
     const statuses = await Promise.all(uploads);
+    const uploadsMs = Number(process.hrtime.bigint() - uploadsStarted) / 1e6;
     clearInterval(sampler);
     const count = (status) => statuses.filter((s) => s === status).length;
     console.log(`16 clients sending ${(body.length / MIB).toFixed(0)} MiB each at once: ${count(200)} answered 200, ${count(503)} 503, ${16 - count(200) - count(503)} other`);
     console.log(`  peak resident ${mb(peak.all)} (service alone then ${mb(peak.own)}), at the start ${mb(start.all)}; goal at most 1 GiB: ${verdict(peak.all <= 1024 * MIB)}`);
-    const quick = during.status === 200 || (during.status === 503 && during.ms < 10 * idle[2] + 100);
-    console.log(`  a small request during the uploads: ${during.status} in ${during.ms.toFixed(0)} ms, ${(during.ms / idle[2]).toFixed(1)} x the idle median ${idle[2].toFixed(1)} ms; goal 200, or 503 at once: ${verdict(quick)}`);
+    // "At once": the answer does not wait for the uploads, which this process sends too, so
+    // both event loops are busy with them; it must come within a tenth of what they take.
+    const quick = (during.status === 200 || during.status === 503) && during.ms * 10 <= uploadsMs;
+    console.log(`  a small request during the uploads: ${during.status} in ${during.ms.toFixed(0)} ms (${(during.ms / idle[2]).toFixed(1)} x the idle median ${idle[2].toFixed(1)} ms), the uploads took ${uploadsMs.toFixed(0)} ms; goal 200, or 503 at once (within a tenth of the uploads): ${verdict(quick)}`);
     await sleep(SETTLE_MS);
     const end = resident(child.pid);
     console.log(`  resident ${SETTLE_MS / 1000} s after: ${mb(end.all)} (service alone ${mb(end.own)}), grown by ${mb(end.all - start.all)}`);
