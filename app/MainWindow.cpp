@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPageSetupDialog>
+#include <QPixmapCache>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QScreen>
@@ -170,6 +171,12 @@ void MainWindow::initMdiSubWin(CMyMdiSubWindow* window)
     connect(window, &CMyMdiSubWindow::docModied, this, &MainWindow::OnDocModied);
     connect(window, &CMyMdiSubWindow::selectionChanged, this, &MainWindow::OnSelectionChanged);
     connect(window, &CMyMdiSubWindow::ViewOperateFinish, this, &MainWindow::OnViewOperateFinish);
+    // Qt's own style hands its window buttons a new picture each time they are drawn (three as
+    // the window is made, three more each time its buttons in the menu bar are painted), and the
+    // shared pixmap cache files each under a new name: kept, they make every document ever
+    // opened cost memory until the cache is full. What the cache holds is made again as it is
+    // next drawn, so it is emptied as a document goes.
+    connect(window, &CMyMdiSubWindow::closing, this, [] { QPixmapCache::clear(); });
     m_mdiArea.addSubWindow(window);
     window->showMaximized();
     // The area reports no activation while the main window is not on screen (during start-up,

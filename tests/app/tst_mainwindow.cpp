@@ -820,6 +820,49 @@ private slots:
         QVERIFY(dialogs.questions.isEmpty());  // nothing changed, nothing asked
     }
 
+    void closedDocumentLeavesNothingBehind_data()
+    {
+        QTest::addColumn<bool>("withProperties");
+        QTest::newRow("empty page") << false;
+        QTest::newRow("seal selected, property window shown") << true;
+    }
+
+    // A long session opens and closes many documents: none leaves an object or a widget of its own
+    // behind (a window-list entry, a shortcut, an action or a pane bound to it).
+    void closedDocumentLeavesNothingBehind()
+    {
+        QFETCH(bool, withProperties);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (withProperties)
+            trigger(w, "属性工具");
+        auto openAndClose = [&] {
+            CMyMdiSubWindow* doc = newDocument(w);
+            if (withProperties) {
+                auto* seal = new CTestSeal(SEAL_YUANG);
+                QList<QGraphicsItem*> items = {seal};
+                doc->getView()->addSealItems(items);
+                seal->setSelected(true);
+            }
+            QCoreApplication::processEvents();
+            doc->setDocModidy(false);
+            trigger(w, "关闭(&L)");
+            flushDeletes();
+            QCoreApplication::processEvents();
+        };
+        openAndClose();  // the first one makes what is made once
+        const int objects = w.findChildren<QObject*>().size();
+        const int widgets = QApplication::allWidgets().size();
+        for (int i = 0; i < 5; ++i)
+            openAndClose();
+        QVERIFY(w.mdiArea()->subWindowList().isEmpty());
+        QCOMPARE(w.findChildren<QObject*>().size(), objects);
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+
     void escapeAtTheCloseQuestionKeepsThePages_data()
     {
         QTest::addColumn<QString>("command");
