@@ -6,7 +6,8 @@
 //
 // SEAL_FUZZ_WRITE_SEEDS=<dir> writes one well-formed list per known kind into <dir> first, and
 // lists whose seals carry pictures (an icon and an ink-texture map, stored as PNG as the program
-// writes them, and as BMP, GIF and JPEG as other writers might), so
+// writes them, and as BMP, GIF and JPEG as other writers might), and round seals at the bounds of
+// what a file may hold (the farthest position, the largest frame, the longest text), so
 //     SEAL_FUZZ_WRITE_SEEDS=corpus ./fuzz_itemlist corpus
 // starts from real records.
 
@@ -32,6 +33,7 @@
 #include "model/SealFactory.h"
 #include "model/SealItemList.h"
 #include "model/SealPlatform.h"
+#include "model/SealValueBounds.h"
 #include "tests/support/CTestSeal.h"
 #include "tests/support/TestPictures.h"
 
@@ -101,6 +103,41 @@ void writePictureSeeds(const QString& dir)
         writeSeed(dir, QStringLiteral("pictures-too-large"), large.replace(at, png.size(), pngHeaderOnly(4200, 4200)));
 }
 
+// Round seals at the edges of what a file may hold: one at the farthest position, one as wide
+// and tall as a length may be, one whose first text is as long as a text may be. Mutations of
+// them step just past the bounds, where the reader must refuse, or stay just inside, where the
+// layout and the paint must stay cheap and defined.
+void writeBoundSeeds(const QString& dir)
+{
+    const auto roundSeal = [] { return dynamic_cast<CSealBase*>(createSeal(SEAL_YUANG)); };
+    const auto write = [&dir](const QString& name, CSealBase* seal) {
+        if (!seal)
+            return;
+        writeSeed(dir, name, listBytes({seal}));
+        delete seal;
+    };
+    if (CSealBase* far = roundSeal()) {
+        far->setPos(QPointF(-kMaxFileLength, kMaxFileLength));
+        write(QStringLiteral("bounds-far"), far);
+    }
+    if (CSealBase* wide = roundSeal()) {
+        wide->mainKuang.dWidth = kMaxFileLength;
+        wide->mainKuang.dHeight = kMaxFileLength;
+        wide->lookChanged();
+        write(QStringLiteral("bounds-wide"), wide);
+    }
+    if (CSealBase* longText = roundSeal()) {
+        if (CWenZi* text = longText->getDiYiWenZi()) {
+            text->text = QString(kMaxTextLength, QChar(0x5370));  // 印
+            text->bPtArrValid = false;
+            longText->lookChanged();
+            write(QStringLiteral("bounds-long-text"), longText);
+        } else {
+            delete longText;
+        }
+    }
+}
+
 // Adds the items to a small page, so a paint costs little, as opening a document adds them, and
 // paints it once; the page owns the items and deletes them.
 void paintOnPage(const QList<QGraphicsItem*>& items)
@@ -118,6 +155,7 @@ void writeSeeds(const QString& dir)
 {
     QDir().mkpath(dir);
     writePictureSeeds(dir);
+    writeBoundSeeds(dir);
     QList<QGraphicsItem*> all;
     for (int kind = 1; kind <= kSealTypeMax; ++kind) {
         QGraphicsItem* item = createSeal(kind);
