@@ -164,6 +164,18 @@ void paintLongTextSeals(int count)
     win.getView()->viewport()->grab();
 }
 
+// A round seal whose first text is stroked `stroke` hundredths of a millimetre wide: 100 is a
+// bold 1 mm, 8388608 (84 m) what a damaged file may ask for within the file's bounds.
+QByteArray strokedTextDocument(int stroke)
+{
+    auto* seal = static_cast<CSealBase*>(createSeal(SEAL_YUANG));
+    seal->SetCenterPt(QPointF(30, 30));
+    seal->getDiYiWenZi()->iPenWidth = stroke;
+    const QByteArray list = itemListBytes({seal});
+    delete seal;
+    return list;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -183,6 +195,8 @@ void makeFiles(const QString& dir)
     writeFile(d.filePath("My Seals/icon4200.kvz"), sealsWithPicture(1, pngBytes(emblem(4200, 4200)), false));
     writeFile(d.filePath("My Seals/text512k.kvz"), longTextDocument(1));
     writeFile(d.filePath("My Seals/text512kx4.kvz"), longTextDocument(4));
+    writeFile(d.filePath("My Seals/stroke1mm.kvz"), strokedTextDocument(100));
+    writeFile(d.filePath("My Seals/stroke84m.kvz"), strokedTextDocument(8388608));
 
     QByteArray library;
     {
@@ -251,6 +265,8 @@ std::map<std::string, std::function<void(const QString&)>> cases()
         {"text512kx4", doc("text512kx4.kvz", true)},
         {"drawn512k", [](const QString&) { paintLongTextSeals(1); }},
         {"drawn512kx4", [](const QString&) { paintLongTextSeals(4); }},
+        {"stroke1mm", doc("stroke1mm.kvz", true)},
+        {"stroke84m", doc("stroke84m.kvz", true)},
         {"startup", startProgram},
     };
 }
@@ -290,7 +306,7 @@ int main(int argc, char* argv[])
     std::printf("\n%-12s %12s %10s\n", "case", "median ms", "x plain");
     std::map<std::string, double> measured;
     for (const char* name : {"plain", "document", "drop", "icon4200", "blur1", "blur8", "text512k", "text512kx4",
-                             "drawn512k", "drawn512kx4", "startup"}) {
+                             "drawn512k", "drawn512kx4", "stroke1mm", "stroke84m", "startup"}) {
         const double ms = medianMs(reps, [&] { all.at(name)(dir.path()); });
         measured[name] = ms;
         std::printf("%-12s %12.1f %10.1f\n", name, ms, ms / floor);
@@ -302,6 +318,10 @@ int main(int argc, char* argv[])
                measured["text512k"], 0);
     printRatio("four 512K texts: painted as opening did", measured["drawn512kx4"], "open+paint of the file now",
                measured["text512kx4"], 0);
+    // A text stroked 84 m wide is filled only where the page shows it: it costs about what a
+    // bold one does.
+    printRatio("text stroked 84 m wide: open+paint", measured["stroke84m"], "the same with a 1 mm stroke",
+               measured["stroke1mm"], 0);
     SealDialogs::install(nullptr);
     return 0;
 }

@@ -274,3 +274,51 @@ double sealGlyphLift(const QFont& font)
     cache.insert(key, lift);
     return lift;
 }
+
+QPolygonF clipPolygonToRect(const QPolygonF& polygon, const QRectF& rect)
+{
+    // One edge of the rectangle at a time: `inside` tells on which side of it a point lies,
+    // `cut` where the segment a-b crosses it.
+    enum Edge { Left, Right, Top, Bottom };
+    const auto inside = [&rect](const QPointF& q, Edge e) {
+        switch (e) {
+        case Left: return q.x() >= rect.left();
+        case Right: return q.x() <= rect.right();
+        case Top: return q.y() >= rect.top();
+        case Bottom: return q.y() <= rect.bottom();
+        }
+        return true;
+    };
+    const auto cut = [&rect](const QPointF& a, const QPointF& b, Edge e) {
+        if (e == Left || e == Right) {
+            const double x = e == Left ? rect.left() : rect.right();
+            const double t = (x - a.x()) / (b.x() - a.x());
+            return QPointF(x, a.y() + t * (b.y() - a.y()));
+        }
+        const double y = e == Top ? rect.top() : rect.bottom();
+        const double t = (y - a.y()) / (b.y() - a.y());
+        return QPointF(a.x() + t * (b.x() - a.x()), y);
+    };
+    QPolygonF result = polygon;
+    if (result.size() > 1 && result.first() == result.last())
+        result.removeLast();
+    for (Edge e : {Left, Right, Top, Bottom}) {
+        if (result.isEmpty())
+            break;
+        const QPolygonF input = result;
+        result.clear();
+        QPointF previous = input.last();
+        for (const QPointF& current : input) {
+            const bool in = inside(current, e);
+            if (in != inside(previous, e))
+                result.append(cut(previous, current, e));
+            if (in)
+                result.append(current);
+            previous = current;
+        }
+    }
+    if (result.size() < 3)
+        return QPolygonF();
+    result.append(result.first());
+    return result;
+}

@@ -44,6 +44,12 @@ struct GlyphBox
 };
 GlyphBox sealGlyphBox(const CWenZi& text, const CWenZiPt& place, bool vertical);
 
+// The part of a closed polygon that lies inside `rect` (Sutherland-Hodgman), a closed polygon
+// again, empty when nothing is inside. Inside the rectangle every point keeps its winding
+// number, so filling the clipped polygons of a path with the winding rule inks there exactly
+// what the whole path inks.
+QPolygonF clipPolygonToRect(const QPolygonF& polygon, const QRectF& rect);
+
 // Settings of the working text that draws a code ring along a frame that is not a diamond:
 // a ring on an ellipse, one row along the bottom edge of any other shape. `work` starts as the
 // standard text; its layout is left to the caller.

@@ -1,5 +1,6 @@
 // Texts, code ring, star and icon, checked by what reaches the painter: paths, pens, brushes
-// and transforms, never by glyph pixels.
+// and transforms, never by glyph pixels; only a stroke far wider than the device is checked by
+// its pixels, against the same stroke on a device large enough to hold it.
 
 #include <QFontMetrics>
 #include <QImage>
@@ -76,6 +77,40 @@ QImage blackPicture(int side)
     return img;
 }
 
+// The glyph of oneGlyph() stroked `pen` scene units wide, onto an image of `size` pixels at
+// `scale` pixels per scene unit, whose top left corner shows scene point `corner`.
+QImage strokedGlyph(int pen, QSize size, double scale, QPointF corner)
+{
+    PrimitiveSeal seal(QPointF(0, 0), QColor(200, 0, 0));
+    CWenZi text = CWenZi::standard();
+    oneGlyph(text);
+    text.iPenWidth = pen;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.translate(-corner);
+    seal.DrawSealText(&p, text, nullptr);
+    p.end();
+    return image;
+}
+
+// Winding number of `polygon` (closed) round `point`.
+int windingRound(const QPolygonF& polygon, const QPointF& point)
+{
+    int winding = 0;
+    for (int i = 0; i + 1 < polygon.size(); ++i) {
+        const QPointF a = polygon[i], b = polygon[i + 1];
+        const double side = (b.x() - a.x()) * (point.y() - a.y()) - (point.x() - a.x()) * (b.y() - a.y());
+        if (a.y() <= point.y() && b.y() > point.y() && side > 0)
+            ++winding;
+        else if (a.y() > point.y() && b.y() <= point.y() && side < 0)
+            --winding;
+    }
+    return winding;
+}
+
 } // namespace
 
 class TestTextDrawing : public QObject
@@ -93,6 +128,9 @@ private slots:
     void glyphStrokes();
     void glyphInk_data();
     void glyphInk();
+    void polygonClipping_data();
+    void polygonClipping();
+    void strokeFarWiderThanTheDevice();
     void glyphsWithoutSizeOrPartnerAreSkipped_data();
     void glyphsWithoutSizeOrPartnerAreSkipped();
     void codeRingBox_data();
@@ -327,6 +365,89 @@ void TestTextDrawing::glyphInk()
         QCOMPARE(stroke.pen.color(), ink);
         QCOMPARE(fill.brush.style(), Qt::SolidPattern);
         QCOMPARE(fill.brush.color(), ink);
+    }
+}
+
+void TestTextDrawing::polygonClipping_data()
+{
+    QTest::addColumn<QPolygonF>("polygon");
+    QTest::addColumn<bool>("anything"); // inside the rectangle
+    const auto closed = [](QPolygonF p) {
+        p.append(p.first());
+        return p;
+    };
+    QTest::newRow("inside") << closed({QPointF(2, 2), QPointF(8, 2), QPointF(8, 8)}) << true;
+    QTest::newRow("outside") << closed({QPointF(20, 20), QPointF(30, 20), QPointF(30, 30)}) << false;
+    QTest::newRow("round the rectangle")
+        << closed({QPointF(-50, -50), QPointF(50, -50), QPointF(50, 50), QPointF(-50, 50)}) << true;
+    QTest::newRow("across one edge") << closed({QPointF(5, 5), QPointF(15, 5), QPointF(15, 8), QPointF(5, 8)})
+                                     << true;
+    // A bow tie whose crossing lies inside: the two lobes wind opposite ways.
+    QTest::newRow("crossing itself") << closed({QPointF(-5, 0), QPointF(15, 10), QPointF(15, 0),
+                                                QPointF(-5, 10)})
+                                     << true;
+    // Wound twice round the middle, as the outline of a wide stroke overlaps itself.
+    QTest::newRow("wound twice") << closed({QPointF(-20, -20), QPointF(30, -20), QPointF(30, 30),
+                                            QPointF(-20, 30), QPointF(-20, -20), QPointF(25, -15),
+                                            QPointF(25, 25), QPointF(-15, 25)})
+                                 << true;
+}
+
+void TestTextDrawing::polygonClipping()
+{
+    QFETCH(QPolygonF, polygon);
+    QFETCH(bool, anything);
+    const QRectF rect(0, 0, 10, 10);
+    const QPolygonF clipped = clipPolygonToRect(polygon, rect);
+    QCOMPARE(!clipped.isEmpty(), anything);
+    if (clipped.isEmpty())
+        return;
+    QCOMPARE(clipped.first(), clipped.last());
+    for (const QPointF& q : clipped)
+        QVERIFY2(rect.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(q),
+                 qPrintable(QString("%1,%2").arg(q.x()).arg(q.y())));
+    // Every point inside keeps its winding number.
+    for (double y = 0.25; y < 10; y += 0.5) {
+        for (double x = 0.25; x < 10; x += 0.5)
+            QCOMPARE(windingRound(clipped, QPointF(x, y)), windingRound(polygon, QPointF(x, y)));
+    }
+}
+
+// The text pages take strokes up to 99999 mm, and files as much. A stroke reaching far beyond
+// the device is filled only where the device shows it: the pixels are those of the same stroke
+// drawn whole onto a larger device, where they lie on the edge of the inked blob as well as
+// inside it.
+void TestTextDrawing::strokeFarWiderThanTheDevice()
+{
+    const int pen = 40000;     // 400 mm round a 6 mm glyph
+    const double scale = 0.01; // 1 px per mm
+    // The small device looks at the blob's right edge: 200 mm right of the glyph, narrowed by
+    // the glyph's stretch of 4 / 6.
+    const QPointF corner(1000 + 13500 - 3000, 500 - 3000);
+    const QImage small = strokedGlyph(pen, QSize(60, 60), scale, corner);
+    // 1500 px hold the whole blob, so it is stroked as Qt strokes it.
+    const QPointF bigCorner = corner - QPointF(720 * 100, 720 * 100);
+    const QImage big = strokedGlyph(pen, QSize(1500, 1500), scale, bigCorner).copy(720, 720, 60, 60);
+    int inked = 0, differing = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const QColor a = small.pixelColor(x, y), b = big.pixelColor(x, y);
+            if (a.green() < 128)
+                ++inked;
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                    std::abs(a.blue() - b.blue()) >
+                48)
+                ++differing;
+        }
+    }
+    QVERIFY2(inked > 600 && inked < 3000, qPrintable(QString::number(inked))); // the edge crosses the device
+    QVERIFY2(differing <= 30, qPrintable(QString::number(differing)));
+
+    // A stroke of 99999 mm inks all the device shows.
+    const QImage covered = strokedGlyph(9999900, QSize(60, 60), scale, QPointF(0, 0));
+    for (int y = 0; y < 60; y += 7) {
+        for (int x = 0; x < 60; x += 7)
+            QCOMPARE(covered.pixelColor(x, y), QColor(200, 0, 0));
     }
 }
 
