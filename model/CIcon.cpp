@@ -159,7 +159,7 @@ void CIcon::deserialize(QDataStream& s, short)
     readLength(s, dWidth);
     s >> bColorFromPen >> bWhiteToTrans;
     readLength(s, dWenXianWidth);
-    readLineCount(s, iWenXianNum);
+    readBounded(s, iWenXianNum, kMaxTextureLineCount);
     s >> bWenXianZhiXian;
     // Generating lines from damaged settings would be wasted work; the read fails anyway.
     if (streamOk(s))

@@ -40,7 +40,7 @@ void CWenLine::serialize(QDataStream& s) const
 void CWenLine::deserialize(QDataStream& s, short)
 {
     readLength(s, dLineWidth);
-    readLineCount(s, iLineNum);
+    readBounded(s, iLineNum, kMaxTextureLineCount);
     s >> bZhiXian >> bPoWai >> bPoNei >> bRandom;
     bCreated = false;
 }

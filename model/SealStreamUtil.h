@@ -88,19 +88,6 @@ inline void readBounded(QDataStream& s, QString& text, int maxLength)
 // count beyond that is damage, and drawing billions of lines would hang the program.
 constexpr int kMaxTextureLineCount = 9999;
 
-// Reads a texture-line count; one outside the editor's range marks the stream corrupt and
-// reads as 0.
-inline void readLineCount(QDataStream& s, int& n)
-{
-    qint32 v = 0;
-    s >> v;
-    if (v > kMaxTextureLineCount || v < -kMaxTextureLineCount) {
-        v = 0;
-        s.setStatus(QDataStream::ReadCorruptData);
-    }
-    n = v;
-}
-
 inline bool streamOk(const QDataStream& s)
 {
     return s.status() == QDataStream::Ok;

@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
-# Starts the built program, and the conversion service beside it when the address the program
-# uses (SEAL_CONVERT_URL, default http://127.0.0.1:5000) is on this machine and nothing answers
-# there yet, so that exporting works at once. A service started here is started again whenever
-# it stops while the program runs, and stops with the program; one that was already running is
+# Starts the program, and the conversion service beside it when the address the program uses
+# (SEAL_CONVERT_URL, default http://127.0.0.1:5000) is on this machine and nothing answers there
+# yet, so that exporting works at once. A service started here is started again whenever it
+# stops while the program runs, and stops with the program; one that was already running is
 # left alone.
 #
+# From the source tree:
 #   bash tools/start-vorlane13.sh [BUILD_DIR] [program arguments...]     (BUILD_DIR: build)
+# Installed (`cmake --install` writes this script as bin/vorlane13, with the layout below set to
+# "installed"): every argument goes to the program.
+#   vorlane13 [program arguments...]
 set -uo pipefail
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="${1:-build}"
-[ $# -gt 0 ] && shift
-PROGRAM="$BUILD/Vorlane13"
+LAYOUT=source
+HERE="$(cd "$(dirname "$(readlink -f "$0")")" && pwd)"
+if [ "$LAYOUT" = installed ]; then
+    # The program sits beside this script; the service in the data folder (its path from here
+    # is filled in when installing). The install folder may not be writable: the log goes to
+    # the user's state folder.
+    PROGRAM="$HERE/Vorlane13"
+    SERVICE="$HERE/@SEAL_SERVICE_FROM_BIN@"
+    LOG_DIR="${XDG_STATE_HOME:-$HOME/.local/state}/vorlane13"
+else
+    ROOT="$(cd "$HERE/.." && pwd)"
+    BUILD="${1:-build}"
+    [ $# -gt 0 ] && shift
+    PROGRAM="$BUILD/Vorlane13"
+    SERVICE="$ROOT/service"
+    LOG_DIR="$BUILD"
+fi
 if [ ! -x "$PROGRAM" ]; then
     echo "start-vorlane13: no program at $PROGRAM; build it first" >&2
     exit 1
@@ -36,7 +53,7 @@ supervise() {
     trap '[ -n "$child" ] && kill "$child" 2>/dev/null && wait "$child" 2>/dev/null; exit 0' TERM
     while true; do
         started=$SECONDS
-        node "$ROOT/service/server.js" --host "$1" --port "$2" >>"$3" 2>&1 &
+        node "$SERVICE/server.js" --host "$1" --port "$2" >>"$3" 2>&1 &
         child=$!
         wait "$child"
         status=$?
@@ -65,12 +82,17 @@ case "$host" in
     *) local_host=no ;;
 esac
 if [ "$scheme" = http ] && [ "$local_host" = yes ] && ! answers "$host" "$port"; then
-    if ! command -v node >/dev/null 2>&1 || [ ! -d "$ROOT/service/node_modules" ]; then
-        echo "start-vorlane13: the conversion service is not installed (run tools/setup-debian.sh); exports will fail" >&2
+    if ! command -v node >/dev/null 2>&1 || [ ! -d "$SERVICE/node_modules" ]; then
+        if [ "$LAYOUT" = installed ]; then
+            echo "start-vorlane13: the conversion service needs Node.js 18 or later and its libraries in $SERVICE; exports will fail" >&2
+        else
+            echo "start-vorlane13: the conversion service is not installed (run tools/setup-debian.sh); exports will fail" >&2
+        fi
     else
         bind=$host
         [ "$bind" = localhost ] && bind=127.0.0.1
-        log="$BUILD/convert-service.log"
+        mkdir -p "$LOG_DIR"
+        log="$LOG_DIR/convert-service.log"
         : >"$log"
         supervise "$bind" "$port" "$log" &
         supervisor_pid=$!

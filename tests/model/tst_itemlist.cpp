@@ -675,7 +675,7 @@ void TestItemList::valuesPastTheFileBounds_data()
                 << listOf({&seal}) << !past;
         }
     }
-    // The cases of the issue that found them: far beyond, not just past.
+    // Far beyond the bounds, not just past them: values a crafted file would hold.
     CTestSeal far(kKind);
     far.setPos(1e300, 0);
     QTest::newRow("position 1e300 mm") << listOf({&far}) << false;
