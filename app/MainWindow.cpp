@@ -634,19 +634,13 @@ bool MainWindow::closeAllDocuments()
     QList<QPointer<QMdiSubWindow>> windows;
     for (QMdiSubWindow* sub : m_mdiArea.subWindowList())
         windows << sub;
-    // Pages shown maximised stay so while they come up in turn; a closed page leaves the next
-    // one restored otherwise.
-    const QMdiSubWindow* active = m_mdiArea.activeSubWindow();
-    const bool maximised = active && active->isMaximized();
     for (const QPointer<QMdiSubWindow>& sub : std::as_const(windows)) {
         // A hidden one was closed already and waits for its deletion.
         if (!sub || sub->isHidden())
             continue;
-        // The page a question asks about is the one in front, so the answer goes to the page
-        // the user sees.
+        // The page a question asks about is the one in front (maximised, when the pages were:
+        // the area shows it so), so the answer goes to the page the user sees.
         m_mdiArea.setActiveSubWindow(sub);
-        if (maximised && !sub->isMaximized())
-            sub->showMaximized();
         if (!sub->close())
             return false;
     }

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComplex>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -960,6 +962,92 @@ private slots:
         QCOMPARE(docs[1]->getSealNum(), 1);
         QVERIFY(docs[1]->docIsModify());
         QVERIFY(w.isVisible());
+    }
+
+    // Pages open maximised; closing one, by any road, leaves the page now in front maximised
+    // too: it fills the area and its name stands in the main window's title, as an opened page's
+    // does. "button" is the page's own close button, which a maximised page shows in the menu bar.
+    void closingLeavesThePageInFrontMaximised_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("modified");  // one letter a page, in the order made: m modified
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("front");  // the page in front afterwards (-1: none is left)
+        QTest::addColumn<int>("left");   // pages still open
+        const int no = SealDialogs::No;
+        const int cancel = SealDialogs::Cancel;
+        const QString close = QStringLiteral("关闭(&L)");
+        const QString all = QStringLiteral("全部关闭");
+        const QString button = QStringLiteral("button");
+        QTest::newRow("关闭, the only page") << close << "." << QList<int>{} << -1 << 0;
+        QTest::newRow("关闭, the second of two") << close << ".." << QList<int>{} << 0 << 1;
+        QTest::newRow("关闭, the third of three") << close << "..." << QList<int>{} << 1 << 2;
+        QTest::newRow("关闭, 否 for the modified second") << close << ".m" << QList<int>{no} << 0 << 1;
+        QTest::newRow("close button, the second of two") << button << ".." << QList<int>{} << 0 << 1;
+        QTest::newRow("close button, 否 for the modified third")
+            << button << ".mm" << QList<int>{no} << 1 << 2;
+        QTest::newRow("全部关闭, Escape at the first") << all << "mm" << QList<int>{cancel} << 0 << 2;
+        QTest::newRow("全部关闭, 否 then Escape") << all << "mmm" << QList<int>{no, cancel} << 1 << 2;
+        QTest::newRow("全部关闭, Escape at the last") << all << "m.m" << QList<int>{no, cancel} << 2 << 1;
+    }
+    void closingLeavesThePageInFrontMaximised()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, modified);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, front);
+        QFETCH(int, left);
+        ScriptedDialogs dialogs;
+        for (int a : answers)
+            dialogs.answers.enqueue(SealDialogs::Answer(a));
+        MainWindow w;
+        const QString programTitle = QStringLiteral("墨岚工坊13.0");
+        w.setWindowTitle(programTitle);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QList<QPointer<CMyMdiSubWindow>> docs;
+        for (const QChar m : modified) {
+            CMyMdiSubWindow* doc = newDocument(w);
+            doc->setDocModidy(m == QLatin1Char('m'));
+            docs << doc;
+        }
+        QCOMPARE(w.windowTitle(), programTitle + " - [" + docs.last()->windowTitle() + "]");
+
+        if (how == "button") {
+            // The buttons of the maximised page stand at the right end of the menu bar.
+            QWidget* buttons = w.menuBar()->cornerWidget(Qt::TopRightCorner);
+            QVERIFY(buttons && buttons->isVisible());
+            QStyleOptionComplex option;
+            option.initFrom(buttons);
+            option.subControls =
+                QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+            const QRect button = buttons->style()->subControlRect(QStyle::CC_MdiControls, &option,
+                                                                  QStyle::SC_MdiCloseButton, buttons);
+            QVERIFY(!button.isEmpty());
+            QTest::mouseClick(buttons, Qt::LeftButton, {}, button.center());
+        } else {
+            trigger(w, how);
+        }
+        flushDeletes();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(dialogs.questions.size(), answers.size());
+        QCOMPARE(int(w.mdiArea()->subWindowList().size()), left);
+        CMyMdiSubWindow* inFront = w.getActiveMdiSubWin();
+        if (front < 0) {
+            // The main window is itself again, without a page's buttons in its menu bar.
+            QCOMPARE(inFront, nullptr);
+            QCOMPARE(w.windowTitle(), programTitle);
+            QWidget* buttons = w.menuBar()->cornerWidget(Qt::TopRightCorner);
+            QVERIFY(!buttons || !buttons->isVisible());
+            return;
+        }
+        QVERIFY(docs[front]);
+        QCOMPARE(inFront, docs[front].data());
+        QVERIFY(inFront->isVisible());
+        QVERIFY(inFront->isMaximized());
+        QCOMPARE(inFront->geometry(), w.mdiArea()->viewport()->rect());
+        QCOMPARE(w.windowTitle(), programTitle + " - [" + inFront->windowTitle() + "]");
     }
 
     void standardKeysReachUndoRedoAndSelectAll()
