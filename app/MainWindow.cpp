@@ -679,13 +679,23 @@ void MainWindow::OnPrintSetup()
     }
 }
 
+void MainWindow::offerPrintFile(CMyMdiSubWindow* doc)
+{
+    if (doc)
+        m_printFile.offer(printer(), doc->printName(), doc->documentPath());
+}
+
 void MainWindow::OnPrintReview()
 {
+    // The preview's own print button opens a print dialog on the same printer.
+    offerPrintFile(getActiveMdiSubWin());
     QPrintPreviewDialog dialog(printer(), this);
     dialog.setWindowTitle(tr("打印预览"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &MainWindow::printPreview);
     dialog.setWindowState(Qt::WindowFullScreen);
-    SealDialogs::instance().execDialog(&dialog);
+    // Accepted once its print has gone ahead.
+    if (SealDialogs::instance().execDialog(&dialog) == QDialog::Accepted)
+        m_printFile.printed(printer());
 }
 
 void MainWindow::printPreview(QPrinter* printer)
@@ -697,9 +707,12 @@ void MainWindow::printPreview(QPrinter* printer)
 void MainWindow::OnPrint()
 {
     CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    offerPrintFile(doc);
     QPrintDialog dialog(printer(), this);
-    if (SealDialogs::instance().execDialog(&dialog) == QDialog::Accepted && doc)
+    if (SealDialogs::instance().execDialog(&dialog) == QDialog::Accepted && doc) {
         doc->print(printer());
+        m_printFile.printed(printer());
+    }
 }
 
 // ---- Edit ----

@@ -438,13 +438,16 @@ bool CMyMdiSubWindow::openInto(const QString& caption, const QString& filter, bo
 
 // --- printing and selection images --------------------------------------------------------
 
+QString CMyMdiSubWindow::printName() const
+{
+    return QFileInfo(windowTitle()).fileName();
+}
+
 void CMyMdiSubWindow::print(QPrinter* printer)
 {
     if (!printer)
         return;
-    // The job's name in the printer queue and the title of a PDF: the document's file name, or
-    // its title ("文件1.kvz") before it has a file.
-    printer->setDocName(QFileInfo(windowTitle()).fileName());
+    printer->setDocName(printName());
     QPainter painter;
     if (!painter.begin(printer))
         return;

@@ -88,6 +88,9 @@ public:
     QPixmap selectedItemsToImg(int w, int h, bool antialias, bool transparent);
 
     QString documentPath() const { return docFile.fileName(); }
+    // The name a print carries (the job in the printer queue, a PDF's title and file): the
+    // document's file name, or its title ("文件1.kvz") before it has a file.
+    QString printName() const;
     LabelGraphicsView* getView() const { return view; }
     CustomRulerWidget* horizontalRuler() const { return horizRuler; }
     CustomRulerWidget* verticalRuler() const { return vertRuler; }

@@ -1,12 +1,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComplex>
@@ -1048,6 +1052,96 @@ private slots:
         QVERIFY(inFront->isMaximized());
         QCOMPARE(inFront->geometry(), w.mdiArea()->viewport()->rect());
         QCOMPARE(w.windowTitle(), programTitle + " - [" + inFront->windowTitle() + "]");
+    }
+
+    // A print to a file offers the printed page's name with ".pdf" (not the last print's file),
+    // in the folder the last print to a file went to; before that, a saved page's own folder, or
+    // the home folder for a page not yet saved. The dialogs see the offer as the printer's output
+    // file, which their "Print to File (PDF)" row shows.
+    void printToFileOffersThePagesName()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("saved") && QDir(dir.path()).mkpath("out"));
+        const QString saved = dir.filePath("saved");
+        const QString out = dir.filePath("out");
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        // A file, not a printer, is the output, as after choosing "Print to File (PDF)".
+        w.printer()->setOutputFormat(QPrinter::PdfFormat);
+        QCOMPARE(w.printer()->outputFormat(), QPrinter::PdfFormat);
+
+        CMyMdiSubWindow* unsaved = newDocument(w);
+        // A page saved without a suffix, opened again: its name is the file's whole name.
+        CMyMdiSubWindow* other = newDocument(w);
+        dialogs.saveFiles.enqueue(saved + "/noext.kvz");
+        QVERIFY(other->save());
+        QVERIFY(QFile::copy(saved + "/noext.kvz", saved + "/noext"));
+        dialogs.openFiles.enqueue(saved + "/noext");
+        trigger(w, "打开(&O)");
+        CMyMdiSubWindow* noext = w.getActiveMdiSubWin();
+        QCOMPARE(noext->documentPath(), saved + "/noext");
+        CMyMdiSubWindow* dotted = newDocument(w);
+        dialogs.saveFiles.enqueue(saved + "/公司.印章.kvz");
+        QVERIFY(dotted->save());
+
+        // Each dialog notes what it offers; accepting prints to the file it names then.
+        QStringList offered;
+        auto answer = [&](const QString& file) {
+            dialogs.dialogHandlers.enqueue([&offered, file](QDialog* d) {
+                QPrinter* printer = nullptr;
+                if (auto* print = qobject_cast<QPrintDialog*>(d))
+                    printer = print->printer();
+                else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(d))
+                    printer = preview->printer();
+                offered << (printer ? printer->outputFileName() : QStringLiteral("no printer"));
+                if (file.isEmpty())
+                    return int(QDialog::Rejected);
+                printer->setOutputFileName(file);
+                return int(QDialog::Accepted);
+            });
+        };
+        auto printPage = [&](CMyMdiSubWindow* doc, const QString& command, const QString& file) {
+            w.mdiArea()->setActiveSubWindow(doc);
+            answer(file);
+            trigger(w, command);
+        };
+        printPage(unsaved, "打印(&P)...", QString());
+        printPage(noext, "打印(&P)...", out + "/noext.pdf");  // the user picks another folder
+        printPage(unsaved, "打印(&P)...", out + "/文件1.pdf");
+        printPage(dotted, "打印预览(&V)", QString());
+        printPage(dotted, "打印(&P)...", QString());
+        QCOMPARE(offered, (QStringList{QDir::home().filePath("文件1.pdf"), saved + "/noext.pdf",
+                                       out + "/文件1.pdf", out + "/公司.印章.pdf", out + "/公司.印章.pdf"}));
+        for (const char* name : {"/noext.pdf", "/文件1.pdf"}) {
+            QFileInfo printed(out + name);
+            QVERIFY2(printed.exists() && printed.size() > 0, name);
+        }
+        QCOMPARE(w.printer()->docName(), QStringLiteral("公司.印章.kvz"));
+    }
+
+    // While a printer is chosen, a print names no file: that would send the job to the file.
+    void printerChosenPrintsToIt()
+    {
+        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+        if (printers.isEmpty())
+            QSKIP("no printer is installed");
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        w.printer()->setPrinterName(printers.first().printerName());
+        QCOMPARE(w.printer()->outputFormat(), QPrinter::NativeFormat);
+        newDocument(w);
+        QString offered = QStringLiteral("not asked");
+        dialogs.dialogHandlers.enqueue([&](QDialog* d) {
+            offered = static_cast<QPrintDialog*>(d)->printer()->outputFileName();
+            return int(QDialog::Rejected);
+        });
+        trigger(w, "打印(&P)...");
+        QCOMPARE(offered, QString());
+        QCOMPARE(w.printer()->outputFormat(), QPrinter::NativeFormat);
+        QCOMPARE(w.printer()->printerName(), printers.first().printerName());
+        QCOMPARE(w.printer()->docName(), QStringLiteral("文件1.kvz"));
     }
 
     void standardKeysReachUndoRedoAndSelectAll()
