@@ -11,6 +11,9 @@ CMyMidArea::CMyMidArea() : QMdiArea(nullptr)
     brush.setStyle(Qt::SolidPattern);
     brush.setColor(QColor(142, 142, 142));
     setBackground(brush);
+    // Closing the page in front brings back the one that was in front before it, as a stack of
+    // papers would, rather than the next one by the order they were opened.
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // The area's paint fills every exposed pixel with that solid grey, so the viewport's own
     // background fill before it would only be painted over.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

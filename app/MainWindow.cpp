@@ -634,19 +634,13 @@ bool MainWindow::closeAllDocuments()
     QList<QPointer<QMdiSubWindow>> windows;
     for (QMdiSubWindow* sub : m_mdiArea.subWindowList())
         windows << sub;
-    // Pages shown maximised stay so while they come up in turn; a closed page leaves the next
-    // one restored otherwise.
-    const QMdiSubWindow* active = m_mdiArea.activeSubWindow();
-    const bool maximised = active && active->isMaximized();
     for (const QPointer<QMdiSubWindow>& sub : std::as_const(windows)) {
         // A hidden one was closed already and waits for its deletion.
         if (!sub || sub->isHidden())
             continue;
-        // The page a question asks about is the one in front, so the answer goes to the page
-        // the user sees.
+        // The page a question asks about is the one in front (maximised, when the pages were:
+        // the area shows it so), so the answer goes to the page the user sees.
         m_mdiArea.setActiveSubWindow(sub);
-        if (maximised && !sub->isMaximized())
-            sub->showMaximized();
         if (!sub->close())
             return false;
     }
@@ -685,13 +679,23 @@ void MainWindow::OnPrintSetup()
     }
 }
 
+void MainWindow::offerPrintFile(CMyMdiSubWindow* doc)
+{
+    if (doc)
+        m_printFile.offer(printer(), doc->printName(), doc->documentPath());
+}
+
 void MainWindow::OnPrintReview()
 {
+    // The preview's own print button opens a print dialog on the same printer.
+    offerPrintFile(getActiveMdiSubWin());
     QPrintPreviewDialog dialog(printer(), this);
     dialog.setWindowTitle(tr("打印预览"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &MainWindow::printPreview);
     dialog.setWindowState(Qt::WindowFullScreen);
-    SealDialogs::instance().execDialog(&dialog);
+    // Accepted once its print has gone ahead.
+    if (SealDialogs::instance().execDialog(&dialog) == QDialog::Accepted)
+        m_printFile.printed(printer());
 }
 
 void MainWindow::printPreview(QPrinter* printer)
@@ -703,9 +707,12 @@ void MainWindow::printPreview(QPrinter* printer)
 void MainWindow::OnPrint()
 {
     CMyMdiSubWindow* doc = getActiveMdiSubWin();
+    offerPrintFile(doc);
     QPrintDialog dialog(printer(), this);
-    if (SealDialogs::instance().execDialog(&dialog) == QDialog::Accepted && doc)
+    if (SealDialogs::instance().execDialog(&dialog) == QDialog::Accepted && doc) {
         doc->print(printer());
+        m_printFile.printed(printer());
+    }
 }
 
 // ---- Edit ----

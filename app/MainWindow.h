@@ -18,6 +18,7 @@
 #include "app/CToolBar2.h"
 #include "app/CToolBarInMenu.h"
 #include "app/ExpandPane1.h"
+#include "app/PrintFileSuggestion.h"
 #include "app/SealExport.h"
 #include "model/SealTypes.h"
 
@@ -174,12 +175,16 @@ private:
     // After a change to that seal's icon: the document is modified and repainted, and the quick
     // toolbar shows the seal anew.
     void finishIconEdit(CSealBase* seal);
+    // Before a print or preview dialog opens: the printer names the active document and, while
+    // it prints to a file, the file that document would go to.
+    void offerPrintFile(CMyMdiSubWindow* doc);
     // The logical resolution of the screen the window is on, offered beside the printer's.
     double screenDpi() const;
 
     QNetworkAccessManager m_netManager;
     SealExport m_export;  // the export commands and their requests on m_netManager
     std::unique_ptr<QPrinter> m_printer;  // made on first use
+    PrintFileSuggestion m_printFile;      // the file a print to a file offers
     CMyMidArea m_mdiArea;
     CToolBarInMenu m_toolBarInMenu;
     CToolBar1 m_toolBar1;

@@ -137,7 +137,7 @@ CMyMdiSubWindow::CMyMdiSubWindow() : curColor(Qt::red)
 
 CMyMdiSubWindow::~CMyMdiSubWindow()
 {
-    emit closing(this);
+    announceEnd();
     // The view's items go with it and their removal changes the selection; the base classes'
     // destructors change the window's state. Nothing of that may reach this window's own code
     // once it is half destroyed.
@@ -438,13 +438,16 @@ bool CMyMdiSubWindow::openInto(const QString& caption, const QString& filter, bo
 
 // --- printing and selection images --------------------------------------------------------
 
+QString CMyMdiSubWindow::printName() const
+{
+    return QFileInfo(windowTitle()).fileName();
+}
+
 void CMyMdiSubWindow::print(QPrinter* printer)
 {
     if (!printer)
         return;
-    // The job's name in the printer queue and the title of a PDF: the document's file name, or
-    // its title ("文件1.kvz") before it has a file.
-    printer->setDocName(QFileInfo(windowTitle()).fileName());
+    printer->setDocName(printName());
     QPainter painter;
     if (!painter.begin(printer))
         return;
@@ -637,5 +640,20 @@ void CMyMdiSubWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    event->accept();
+    // The page is going. Those who hold it let go before another page comes to the front, so an
+    // open property page records nothing into it as it is left for the next one.
+    if (testAttribute(Qt::WA_DeleteOnClose))
+        announceEnd();
+    // The base takes the page's buttons out of the menu bar and tells the area at once, so the
+    // page that comes to the front is shown maximised as this one was, with its name in the
+    // main window's title, rather than when this page is finally deleted.
+    QMdiSubWindow::closeEvent(event);
+}
+
+void CMyMdiSubWindow::announceEnd()
+{
+    if (endAnnounced)
+        return;
+    endAnnounced = true;
+    emit closing(this);
 }

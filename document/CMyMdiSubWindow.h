@@ -88,6 +88,9 @@ public:
     QPixmap selectedItemsToImg(int w, int h, bool antialias, bool transparent);
 
     QString documentPath() const { return docFile.fileName(); }
+    // The name a print carries (the job in the printer queue, a PDF's title and file): the
+    // document's file name, or its title ("文件1.kvz") before it has a file.
+    QString printName() const;
     LabelGraphicsView* getView() const { return view; }
     CustomRulerWidget* horizontalRuler() const { return horizRuler; }
     CustomRulerWidget* verticalRuler() const { return vertRuler; }
@@ -99,9 +102,10 @@ signals:
     void selectionChanged();
     void MouseAtPageMove(QPointF ptF);
     void ViewOperateFinish(CMyMdiSubWindow* pMyMdiSubWindow);
-    // The window is being destroyed; sent first, while it and every item on its page are still
-    // whole. Whoever holds the window or one of its items drops it here: afterwards Qt's own
-    // destructors still send signals, and nothing may reach this window or its items from them.
+    // The window is going; sent once, while it and every item on its page are still whole: as
+    // it is closed when closing deletes it, else as it is destroyed. Whoever holds the window or
+    // one of its items drops it here: afterwards the area brings another page to the front, and
+    // Qt's own destructors still send signals; nothing may reach this window or its items then.
     void closing(CMyMdiSubWindow* pMyMdiSubWindow);
 
 public slots:
@@ -123,10 +127,13 @@ private:
     bool writeDocumentTo(const QString& path);
     // Asks for a file and adds its items; false when cancelled or the file does not read.
     bool openInto(const QString& caption, const QString& filter, bool templateLibrary);
+    // Sends closing, the first time only.
+    void announceEnd();
 
     QFile docFile;
     QWidget* pageWidget = nullptr;
     CustomRulerWidget* horizRuler = nullptr;
     CustomRulerWidget* vertRuler = nullptr;
     LabelGraphicsView* view = nullptr;
+    bool endAnnounced = false;
 };

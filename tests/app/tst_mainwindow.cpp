@@ -1,13 +1,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComplex>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -960,6 +966,182 @@ private slots:
         QCOMPARE(docs[1]->getSealNum(), 1);
         QVERIFY(docs[1]->docIsModify());
         QVERIFY(w.isVisible());
+    }
+
+    // Pages open maximised; closing one, by any road, leaves the page now in front maximised
+    // too: it fills the area and its name stands in the main window's title, as an opened page's
+    // does. "button" is the page's own close button, which a maximised page shows in the menu bar.
+    void closingLeavesThePageInFrontMaximised_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("modified");  // one letter a page, in the order made: m modified
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("front");  // the page in front afterwards (-1: none is left)
+        QTest::addColumn<int>("left");   // pages still open
+        const int no = SealDialogs::No;
+        const int cancel = SealDialogs::Cancel;
+        const QString close = QStringLiteral("关闭(&L)");
+        const QString all = QStringLiteral("全部关闭");
+        const QString button = QStringLiteral("button");
+        QTest::newRow("关闭, the only page") << close << "." << QList<int>{} << -1 << 0;
+        QTest::newRow("关闭, the second of two") << close << ".." << QList<int>{} << 0 << 1;
+        QTest::newRow("关闭, the third of three") << close << "..." << QList<int>{} << 1 << 2;
+        QTest::newRow("关闭, 否 for the modified second") << close << ".m" << QList<int>{no} << 0 << 1;
+        QTest::newRow("close button, the second of two") << button << ".." << QList<int>{} << 0 << 1;
+        QTest::newRow("close button, 否 for the modified third")
+            << button << ".mm" << QList<int>{no} << 1 << 2;
+        QTest::newRow("全部关闭, Escape at the first") << all << "mm" << QList<int>{cancel} << 0 << 2;
+        QTest::newRow("全部关闭, 否 then Escape") << all << "mmm" << QList<int>{no, cancel} << 1 << 2;
+        QTest::newRow("全部关闭, Escape at the last") << all << "m.m" << QList<int>{no, cancel} << 2 << 1;
+    }
+    void closingLeavesThePageInFrontMaximised()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, modified);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, front);
+        QFETCH(int, left);
+        ScriptedDialogs dialogs;
+        for (int a : answers)
+            dialogs.answers.enqueue(SealDialogs::Answer(a));
+        MainWindow w;
+        const QString programTitle = QStringLiteral("墨岚工坊13.0");
+        w.setWindowTitle(programTitle);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QList<QPointer<CMyMdiSubWindow>> docs;
+        for (const QChar m : modified) {
+            CMyMdiSubWindow* doc = newDocument(w);
+            doc->setDocModidy(m == QLatin1Char('m'));
+            docs << doc;
+        }
+        QCOMPARE(w.windowTitle(), programTitle + " - [" + docs.last()->windowTitle() + "]");
+
+        if (how == "button") {
+            // The buttons of the maximised page stand at the right end of the menu bar.
+            QWidget* buttons = w.menuBar()->cornerWidget(Qt::TopRightCorner);
+            QVERIFY(buttons && buttons->isVisible());
+            QStyleOptionComplex option;
+            option.initFrom(buttons);
+            option.subControls =
+                QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+            const QRect button = buttons->style()->subControlRect(QStyle::CC_MdiControls, &option,
+                                                                  QStyle::SC_MdiCloseButton, buttons);
+            QVERIFY(!button.isEmpty());
+            QTest::mouseClick(buttons, Qt::LeftButton, {}, button.center());
+        } else {
+            trigger(w, how);
+        }
+        flushDeletes();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(dialogs.questions.size(), answers.size());
+        QCOMPARE(int(w.mdiArea()->subWindowList().size()), left);
+        CMyMdiSubWindow* inFront = w.getActiveMdiSubWin();
+        if (front < 0) {
+            // The main window is itself again, without a page's buttons in its menu bar.
+            QCOMPARE(inFront, nullptr);
+            QCOMPARE(w.windowTitle(), programTitle);
+            QWidget* buttons = w.menuBar()->cornerWidget(Qt::TopRightCorner);
+            QVERIFY(!buttons || !buttons->isVisible());
+            return;
+        }
+        QVERIFY(docs[front]);
+        QCOMPARE(inFront, docs[front].data());
+        QVERIFY(inFront->isVisible());
+        QVERIFY(inFront->isMaximized());
+        QCOMPARE(inFront->geometry(), w.mdiArea()->viewport()->rect());
+        QCOMPARE(w.windowTitle(), programTitle + " - [" + inFront->windowTitle() + "]");
+    }
+
+    // A print to a file offers the printed page's name with ".pdf" (not the last print's file),
+    // in the folder the last print to a file went to; before that, a saved page's own folder, or
+    // the home folder for a page not yet saved. The dialogs see the offer as the printer's output
+    // file, which their "Print to File (PDF)" row shows.
+    void printToFileOffersThePagesName()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("saved") && QDir(dir.path()).mkpath("out"));
+        const QString saved = dir.filePath("saved");
+        const QString out = dir.filePath("out");
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        // A file, not a printer, is the output, as after choosing "Print to File (PDF)".
+        w.printer()->setOutputFormat(QPrinter::PdfFormat);
+        QCOMPARE(w.printer()->outputFormat(), QPrinter::PdfFormat);
+
+        CMyMdiSubWindow* unsaved = newDocument(w);
+        // A page saved without a suffix, opened again: its name is the file's whole name.
+        CMyMdiSubWindow* other = newDocument(w);
+        dialogs.saveFiles.enqueue(saved + "/noext.kvz");
+        QVERIFY(other->save());
+        QVERIFY(QFile::copy(saved + "/noext.kvz", saved + "/noext"));
+        dialogs.openFiles.enqueue(saved + "/noext");
+        trigger(w, "打开(&O)");
+        CMyMdiSubWindow* noext = w.getActiveMdiSubWin();
+        QCOMPARE(noext->documentPath(), saved + "/noext");
+        CMyMdiSubWindow* dotted = newDocument(w);
+        dialogs.saveFiles.enqueue(saved + "/公司.印章.kvz");
+        QVERIFY(dotted->save());
+
+        // Each dialog notes what it offers; accepting prints to the file it names then.
+        QStringList offered;
+        auto answer = [&](const QString& file) {
+            dialogs.dialogHandlers.enqueue([&offered, file](QDialog* d) {
+                QPrinter* printer = nullptr;
+                if (auto* print = qobject_cast<QPrintDialog*>(d))
+                    printer = print->printer();
+                else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(d))
+                    printer = preview->printer();
+                offered << (printer ? printer->outputFileName() : QStringLiteral("no printer"));
+                if (file.isEmpty())
+                    return int(QDialog::Rejected);
+                printer->setOutputFileName(file);
+                return int(QDialog::Accepted);
+            });
+        };
+        auto printPage = [&](CMyMdiSubWindow* doc, const QString& command, const QString& file) {
+            w.mdiArea()->setActiveSubWindow(doc);
+            answer(file);
+            trigger(w, command);
+        };
+        printPage(unsaved, "打印(&P)...", QString());
+        printPage(noext, "打印(&P)...", out + "/noext.pdf");  // the user picks another folder
+        printPage(unsaved, "打印(&P)...", out + "/文件1.pdf");
+        printPage(dotted, "打印预览(&V)", QString());
+        printPage(dotted, "打印(&P)...", QString());
+        QCOMPARE(offered, (QStringList{QDir::home().filePath("文件1.pdf"), saved + "/noext.pdf",
+                                       out + "/文件1.pdf", out + "/公司.印章.pdf", out + "/公司.印章.pdf"}));
+        for (const char* name : {"/noext.pdf", "/文件1.pdf"}) {
+            QFileInfo printed(out + name);
+            QVERIFY2(printed.exists() && printed.size() > 0, name);
+        }
+        QCOMPARE(w.printer()->docName(), QStringLiteral("公司.印章.kvz"));
+    }
+
+    // While a printer is chosen, a print names no file: that would send the job to the file.
+    void printerChosenPrintsToIt()
+    {
+        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+        if (printers.isEmpty())
+            QSKIP("no printer is installed");
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.show();
+        w.printer()->setPrinterName(printers.first().printerName());
+        QCOMPARE(w.printer()->outputFormat(), QPrinter::NativeFormat);
+        newDocument(w);
+        QString offered = QStringLiteral("not asked");
+        dialogs.dialogHandlers.enqueue([&](QDialog* d) {
+            offered = static_cast<QPrintDialog*>(d)->printer()->outputFileName();
+            return int(QDialog::Rejected);
+        });
+        trigger(w, "打印(&P)...");
+        QCOMPARE(offered, QString());
+        QCOMPARE(w.printer()->outputFormat(), QPrinter::NativeFormat);
+        QCOMPARE(w.printer()->printerName(), printers.first().printerName());
+        QCOMPARE(w.printer()->docName(), QStringLiteral("文件1.kvz"));
     }
 
     void standardKeysReachUndoRedoAndSelectAll()

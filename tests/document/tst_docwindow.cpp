@@ -51,6 +51,7 @@ private slots:
     void groupingASelectionWithGroupsMakesOneFlatGroup();
     void groupCommandWithoutASelectionToGroupDoesNothing();
     void relaysAndZoomBounds();
+    void closingIsAnnouncedWhileTheWindowIsWhole_data();
     void closingIsAnnouncedWhileTheWindowIsWhole();
 
 private:
@@ -251,10 +252,18 @@ void TestDocWindow::relaysAndZoomBounds()
 }
 
 // Whoever holds the window or its items hears of its end first, while the view and every item
-// are still whole (it is sent once, also for a window deleted without being closed), and hears
-// nothing more from it once its parts go.
+// are still whole (it is sent once: as a window that closing deletes is closed, or as a window
+// is deleted without being closed), and hears nothing more from it once its parts go.
+void TestDocWindow::closingIsAnnouncedWhileTheWindowIsWhole_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("closed, deleted on close") << true;
+}
+
 void TestDocWindow::closingIsAnnouncedWhileTheWindowIsWhole()
 {
+    QFETCH(bool, closed);
     auto* win = new CMyMdiSubWindow;
     CRingTestSeal* seal = ring(QPointF(40, 40));
     addItems(*win, {seal});
@@ -274,7 +283,16 @@ void TestDocWindow::closingIsAnnouncedWhileTheWindowIsWhole()
         connect(closing, &CMyMdiSubWindow::selectionChanged, &listener, [&] { ++heardAfter; });
         connect(closing, &CMyMdiSubWindow::docModied, &listener, [&] { ++heardAfter; });
     });
-    delete win;
+    if (closed) {
+        QPointer<CMyMdiSubWindow> guard(win);
+        win->setAttribute(Qt::WA_DeleteOnClose);
+        QVERIFY(win->close());
+        QCOMPARE(announced, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+    } else {
+        delete win;
+    }
     QCOMPARE(announced, 1);
     QCOMPARE(heardAfter, 0);
 }
