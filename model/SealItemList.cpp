@@ -5,6 +5,7 @@
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
 #include "model/SealPictures.h"
+#include "model/SealPlatform.h"
 #include "model/SealStreamUtil.h"
 
 QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items)
@@ -28,11 +29,12 @@ QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items)
     return s;
 }
 
-void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups)
+namespace {
+
+// The entries of one list, into `items`; on failure they are deleted again and the stream's
+// status says why.
+void readEntries(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups)
 {
-    items.clear();
-    // The pictures of the whole list, a group's members included, share one bound.
-    const SealPictureBudget pictures;
     qint16 version = 0;
     qint32 count = 0;
     s >> version >> count;
@@ -79,6 +81,57 @@ void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGr
         qDeleteAll(items);
         items.clear();
     }
+}
+
+}  // namespace
+
+SealListCheck checkSealItemList(QDataStream& s, bool allowGroups)
+{
+    // What the check makes is dropped; only what it draws would outlive it.
+    const SealRandRestorer generator;
+    const SealPictureBudget pictures(SealPictureBudget::Pictures::DeclaredOnly);
+    QList<QGraphicsItem*> items;
+    readEntries(s, items, allowGroups);
+    qDeleteAll(items);
+    return SealListCheck{s.status(), pictures.exceeded()};
+}
+
+SealFileVerdict checkSealFileList(QDataStream& s)
+{
+    const SealListCheck check = checkSealItemList(s);
+    if (check.status == QDataStream::Ok && s.atEnd())
+        return SealFileVerdict::Readable;
+    return check.picturesTooLarge ? SealFileVerdict::PicturesTooLarge : SealFileVerdict::Unreadable;
+}
+
+QByteArray sealItemListBytes(const QList<QGraphicsItem*>& items)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(kSealStreamVersion);
+    s << items;
+    return bytes;
+}
+
+void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups)
+{
+    items.clear();
+    // A list from outside is first read with its pictures taken by their declared size, so that
+    // one whose pictures together pass their bound is refused before any of them is decoded.
+    // Inside a read (a group's members) the list is part of what was checked.
+    QIODevice* device = s.device();
+    if (!SealPictureBudget::isOpen() && device && !device->isSequential() && streamOk(s)) {
+        const qint64 start = device->pos();
+        if (checkSealItemList(s, allowGroups).status != QDataStream::Ok)
+            return;
+        if (!device->seek(start)) {
+            s.setStatus(QDataStream::ReadPastEnd);
+            return;
+        }
+    }
+    // The pictures of the whole list, a group's members included, share one bound.
+    const SealPictureBudget pictures;
+    readEntries(s, items, allowGroups);
 }
 
 QDataStream& operator>>(QDataStream& s, QList<QGraphicsItem*>& items)
