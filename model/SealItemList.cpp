@@ -116,21 +116,29 @@ QByteArray sealItemListBytes(const QList<QGraphicsItem*>& items)
 void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups)
 {
     items.clear();
-    // A list from outside is first read with its pictures taken by their declared size, so that
-    // one whose pictures together pass their bound is refused before any of them is decoded.
-    // Inside a read (a group's members) the list is part of what was checked.
-    QIODevice* device = s.device();
-    if (!SealPictureBudget::isOpen() && device && !device->isSequential() && streamOk(s)) {
-        const qint64 start = device->pos();
-        if (checkSealItemList(s, allowGroups).status != QDataStream::Ok)
-            return;
-        if (!device->seek(start)) {
-            s.setStatus(QDataStream::ReadPastEnd);
-            return;
-        }
-    }
     // The pictures of the whole list, a group's members included, share one bound.
-    const SealPictureBudget pictures;
+    SealPictureBudget pictures;
+    // A list from outside is checked whole, its pictures taken by their declared size, before
+    // its first picture is decoded: one whose pictures together pass their bound is refused
+    // before any of them takes memory. A list without pictures is read once.
+    QIODevice* device = s.device();
+    if (device && !device->isSequential()) {
+        const qint64 start = device->pos();
+        pictures.checkBeforeFirstPicture([&s, device, start, allowGroups] {
+            const qint64 at = device->pos();
+            if (!device->seek(start)) {
+                s.setStatus(QDataStream::ReadPastEnd);
+                return false;
+            }
+            const QDataStream::Status checked = checkSealItemList(s, allowGroups).status;
+            s.resetStatus();
+            if (checked != QDataStream::Ok || !device->seek(at)) {
+                s.setStatus(checked != QDataStream::Ok ? checked : QDataStream::ReadPastEnd);
+                return false;
+            }
+            return true;
+        });
+    }
     readEntries(s, items, allowGroups);
 }
 

@@ -17,8 +17,8 @@ QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items);
 // stream's status not Ok.
 QDataStream& operator>>(QDataStream& s, QList<QGraphicsItem*>& items);
 // The same reader; inside a group a nested group is refused. A list read from a random-access
-// device (a file, bytes in memory) is checked whole first (checkSealItemList), so a list refused
-// for its pictures decodes none of them.
+// device (a file, bytes in memory) is checked whole (checkSealItemList) when its first picture
+// comes, so a list refused for its pictures decodes none of them.
 void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups);
 
 // What the reader says of the list at the stream's position, found without decoding a picture

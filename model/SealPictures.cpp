@@ -62,6 +62,9 @@ bool skipPng(QIODevice* device)
     }
 }
 
+// What the picture will be decoded to, from its header alone. A GIF is decoded into its logical
+// screen, which the reader's size (that of the first frame, and only when the GIF starts its
+// device) does not show.
 QSize declaredSize(QImageReader& reader, const QByteArray& format, const QByteArray& head)
 {
     if (format != "gif")
@@ -160,7 +163,9 @@ SealPictureBudget::SealPictureBudget(Pictures pictures)
     const bool declaredOnly = pictures == Pictures::DeclaredOnly;
     if (g_read.left < 0 || declaredOnly) {
         outer = g_read;
-        g_read = State{kMaxReadPicturePixels, declaredOnly, false};
+        g_read = State();
+        g_read.left = kMaxReadPicturePixels;
+        g_read.declaredOnly = declaredOnly;
         opened = true;
     }
 }
@@ -176,6 +181,12 @@ bool SealPictureBudget::isOpen()
     return g_read.left >= 0;
 }
 
+void SealPictureBudget::checkBeforeFirstPicture(std::function<bool()> check)
+{
+    if (opened)
+        g_read.beforeFirstPicture = std::move(check);
+}
+
 bool SealPictureBudget::exceeded() const
 {
     return g_read.exceeded;
@@ -183,6 +194,12 @@ bool SealPictureBudget::exceeded() const
 
 QImage readStoredPicture(QDataStream& s, QSize fit)
 {
+    if (g_read.beforeFirstPicture) {
+        const std::function<bool()> check = std::move(g_read.beforeFirstPicture);
+        g_read.beforeFirstPicture = nullptr;
+        if (!check())
+            return QImage();
+    }
     PictureBounds bounds;
     bounds.fit = fit;
     bounds.counted = true;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class QDataStream;
 class QWidget;
 
@@ -61,6 +63,10 @@ public:
 
     // Whether a read is open.
     static bool isOpen();
+    // Has the read this scope opened run `check` when it meets its first picture, before that
+    // picture is read: false refuses it (check leaves the stream's status saying why). A read
+    // without pictures never runs it.
+    void checkBeforeFirstPicture(std::function<bool()> check);
     // Whether a picture of the open read was refused because the read's pictures together would
     // pass kMaxReadPicturePixels.
     bool exceeded() const;
@@ -70,6 +76,7 @@ public:
         qint64 left = -1;  // pixels the read may still take; negative while no read is open
         bool declaredOnly = false;
         bool exceeded = false;
+        std::function<bool()> beforeFirstPicture;
     };
 
 private:
