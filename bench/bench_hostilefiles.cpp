@@ -5,14 +5,18 @@
 // and painted: refused as damaged), and the start of the program with a 1.1 MB template library
 // and five 5700 x 5700 user icons beside it. Each figure is also given as a ratio to opening a
 // document of one plain seal; the long texts also against painting such seals made in memory,
-// which is what opening those files cost while the reader took them.
+// which is what opening those files cost while the reader took them. Two documents hold pictures
+// a loaded picture can have (2048 x 2048): the largest page a read takes, eight seals with an icon
+// and an ink map each (64 megapixels), saved as a template library with its preview, and a page
+// of nine such seals, one too many, which is refused. Their peak memory is measured in a process
+// of their own, as a ratio to that of opening the plain document.
 //
 //     bench_hostilefiles [repetitions]   makes the files in a temporary folder and times each case
 //     bench_hostilefiles make DIR        makes the files in DIR
 //     bench_hostilefiles CASE DIR        runs one case once on the files in DIR, so that
 //                                        /usr/bin/time -v shows its peak memory
 // Cases: plain, document, drop, blur1, blur8, icon4200, text512k, text512kx4, drawn512k,
-// drawn512kx4, startup.
+// drawn512kx4, stroke1mm, stroke84m, budgetlib, overbudget, startup.
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,6 +26,8 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -205,6 +211,9 @@ void makeFiles(const QString& dir)
         s << QStringLiteral("kvlib") << qint32(1) << QPixmap::fromImage(emblem(120, 120));
     }
     writeFile(d.filePath("SealLibs/big.kvzl"), library + sealsWithPicture(8, huge, false));
+    const QByteArray loaded = pngBytes(emblem(2048, 2048));
+    writeFile(d.filePath("Budget/budget.kvzl"), library + sealsWithPicture(8, loaded, true));
+    writeFile(d.filePath("Budget/over.kvz"), sealsWithPicture(9, loaded, true));
     for (int i = 1; i <= 5; ++i)
         writeFile(d.filePath(QStringLiteral("SealIcons/p%1.gif").arg(i)), huge);
     for (const QString& sub : {QStringLiteral("My Seals"), QStringLiteral("SealLibs"), QStringLiteral("SealIcons")})
@@ -212,11 +221,14 @@ void makeFiles(const QString& dir)
             std::printf("  %-24s %10lld bytes\n", qPrintable(sub + "/" + f.fileName()), f.size());
 }
 
-void openDocument(const QString& path, bool paint)
+void openDocument(const QString& path, bool paint, bool library = false)
 {
     g_dialogs.path = path;
     CMyMdiSubWindow win;
-    win.openFile();
+    if (library)
+        win.openTemFile();
+    else
+        win.openFile();
     if (paint) {
         win.resize(1000, 700);
         win.setViewScale(0.25f);
@@ -267,8 +279,45 @@ std::map<std::string, std::function<void(const QString&)>> cases()
         {"drawn512kx4", [](const QString&) { paintLongTextSeals(4); }},
         {"stroke1mm", doc("stroke1mm.kvz", true)},
         {"stroke84m", doc("stroke84m.kvz", true)},
+        {"budgetlib",
+         [](const QString& dir) { openDocument(QDir(dir).filePath("Budget/budget.kvzl"), false, true); }},
+        {"overbudget",
+         [](const QString& dir) { openDocument(QDir(dir).filePath("Budget/over.kvz"), false); }},
         {"startup", startProgram},
     };
+}
+
+// The most memory this process has held, in kB.
+qint64 peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression line(QStringLiteral("VmHWM:\\s*(\\d+) kB"));
+    const QRegularExpressionMatch m = line.match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+// Peak memory and time of one case run once in a process of its own (this program).
+struct Alone
+{
+    qint64 kb = -1;
+    double ms = 0;
+};
+Alone runAlone(const char* name, const QString& dir)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(name), dir});
+    child.waitForFinished(-1);
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    Alone a;
+    const QRegularExpressionMatch kb = QRegularExpression(QStringLiteral("peak (\\d+) kB")).match(out);
+    const QRegularExpressionMatch ms = QRegularExpression(QStringLiteral(": ([0-9.]+) ms")).match(out);
+    if (kb.hasMatch())
+        a.kb = kb.captured(1).toLongLong();
+    if (ms.hasMatch())
+        a.ms = ms.captured(1).toDouble();
+    return a;
 }
 
 }  // namespace
@@ -294,7 +343,7 @@ int main(int argc, char* argv[])
         QElapsedTimer t;
         t.start();
         it->second(QString::fromLocal8Bit(argv[2]));
-        std::printf("%s: %.1f ms\n", argv[1], t.nsecsElapsed() / 1e6);
+        std::printf("%s: %.1f ms, peak %lld kB\n", argv[1], t.nsecsElapsed() / 1e6, peakKb());
         return 0;
     }
 
@@ -306,7 +355,8 @@ int main(int argc, char* argv[])
     std::printf("\n%-12s %12s %10s\n", "case", "median ms", "x plain");
     std::map<std::string, double> measured;
     for (const char* name : {"plain", "document", "drop", "icon4200", "blur1", "blur8", "text512k", "text512kx4",
-                             "drawn512k", "drawn512kx4", "stroke1mm", "stroke84m", "startup"}) {
+                             "drawn512k", "drawn512kx4", "stroke1mm", "stroke84m", "budgetlib", "overbudget",
+                             "startup"}) {
         const double ms = medianMs(reps, [&] { all.at(name)(dir.path()); });
         measured[name] = ms;
         std::printf("%-12s %12.1f %10.1f\n", name, ms, ms / floor);
@@ -322,6 +372,19 @@ int main(int argc, char* argv[])
     // bold one does.
     printRatio("text stroked 84 m wide: open+paint", measured["stroke84m"], "the same with a 1 mm stroke",
                measured["stroke1mm"], 0);
+    // A page of pictures one too many is refused by the size its pictures declare, before one is
+    // decoded; the largest page a read takes opens from a template library too.
+    printRatio("refusing a page 4 megapixels past the bound", measured["overbudget"],
+               "opening the plain document", measured["plain"], 0);
+    printRatio("opening the largest page, as a library", measured["budgetlib"], "opening the plain document",
+               measured["plain"], 0);
+    std::printf("\npeak memory, each case alone in a process:\n");
+    const Alone plain = runAlone("plain", dir.path());
+    for (const char* name : {"plain", "overbudget", "budgetlib"}) {
+        const Alone a = runAlone(name, dir.path());
+        std::printf("%-12s %10lld kB %10.1f ms   x plain %6.2f\n", name, a.kb, a.ms,
+                    plain.kb > 0 ? double(a.kb) / plain.kb : 0.0);
+    }
     SealDialogs::install(nullptr);
     return 0;
 }

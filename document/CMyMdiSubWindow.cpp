@@ -18,6 +18,7 @@
 #include "elements/CZhuHeSeal.h"
 #include "model/CSealBase.h"
 #include "model/SealItemList.h"
+#include "model/SealPictures.h"
 #include "model/SealPlatform.h"
 #include "model/SealSaveFile.h"
 
@@ -35,6 +36,32 @@ enum class ReadResult { Read, CannotOpen, BadFormat };
 void showFileError(QWidget* parent, const QString& path, const QString& text)
 {
     SealDialogs::instance().showMessage(parent, QMessageBox::Critical, QStringLiteral("警告"), path + text);
+}
+
+// Writes a file the program's reader was asked about first: one it would refuse is not written
+// at all, so the file that was there keeps every byte and the user learns why.
+bool writeReadableFile(QWidget* parent, const QString& path, const QByteArray& bytes, SealFileVerdict verdict)
+{
+    switch (verdict) {
+    case SealFileVerdict::Readable:
+        break;
+    case SealFileVerdict::PicturesTooLarge:
+        showFileError(
+            parent, path,
+            QStringLiteral("中的图像合计超过 %1 像素，超出了一个文件能打开的上限，保存后将无法再打开，"
+                           "所以没有保存。请删去或缩小一些图像后再保存。")
+                .arg(kMaxReadPicturePixels));
+        return false;
+    case SealFileVerdict::Unreadable:
+        showFileError(parent, path,
+                      QStringLiteral("中有超出程序读取范围的内容，保存后将无法再打开，所以没有保存。"));
+        return false;
+    }
+    if (!writeFileSafely(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); })) {
+        showFileError(parent, path, QStringLiteral("文件打开出错！"));
+        return false;
+    }
+    return true;
 }
 
 // The file dialogs of this platform hand back the name as typed, so the kind's suffix is added
@@ -346,11 +373,15 @@ QList<QGraphicsItem*> CMyMdiSubWindow::getSelectedItems()
 
 bool CMyMdiSubWindow::writeDocumentTo(const QString& path)
 {
-    const QList<QGraphicsItem*> items = getAllSeals();
-    if (!writeStreamFileSafely(path, [&items](QDataStream& s) { s << items; })) {
-        showFileError(this, path, QStringLiteral("文件打开出错！"));
-        // The next Save asks again; the document stays modified and the old file untouched.
-        docFile.setFileName(QString());
+    const QByteArray bytes = sealItemListBytes(getAllSeals());
+    QDataStream written(bytes);
+    written.setVersion(kSealStreamVersion);
+    const SealFileVerdict verdict = checkSealFileList(written);
+    if (!writeReadableFile(this, path, bytes, verdict)) {
+        // The document stays modified and the old file untouched. A path that could not be
+        // written is forgotten, so the next Save asks again; a page that cannot be saved keeps it.
+        if (verdict == SealFileVerdict::Readable)
+            docFile.setFileName(QString());
         return false;
     }
     docFile.setFileName(path);
@@ -392,16 +423,8 @@ bool CMyMdiSubWindow::saveAsTemp()
     if (path.isEmpty())
         return false;
 
-    const QList<QGraphicsItem*> items = getSelectedItems();
-    const QPixmap preview = selectedItemsToImg(120, 120, true, false);
-    const bool written = writeStreamFileSafely(path, [&](QDataStream& s) {
-        s << QStringLiteral("kvlib") << qint32(1) << preview << items;
-    });
-    if (!written) {
-        showFileError(this, path, QStringLiteral("文件打开出错！"));
-        return false;
-    }
-    return true;
+    const QByteArray bytes = sealLibFileBytes(selectedItemsToImg(120, 120, true, false), getSelectedItems());
+    return writeReadableFile(this, path, bytes, checkSealLibFile(bytes));
 }
 
 bool CMyMdiSubWindow::openTemFile()

@@ -5,6 +5,7 @@
 #include "model/CSealBase.h"
 #include "model/SealFactory.h"
 #include "model/SealPictures.h"
+#include "model/SealPlatform.h"
 #include "model/SealStreamUtil.h"
 
 QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items)
@@ -28,11 +29,12 @@ QDataStream& operator<<(QDataStream& s, const QList<QGraphicsItem*>& items)
     return s;
 }
 
-void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups)
+namespace {
+
+// The entries of one list, into `items`; on failure they are deleted again and the stream's
+// status says why.
+void readEntries(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups)
 {
-    items.clear();
-    // The pictures of the whole list, a group's members included, share one bound.
-    const SealPictureBudget pictures;
     qint16 version = 0;
     qint32 count = 0;
     s >> version >> count;
@@ -79,6 +81,65 @@ void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGr
         qDeleteAll(items);
         items.clear();
     }
+}
+
+}  // namespace
+
+SealListCheck checkSealItemList(QDataStream& s, bool allowGroups)
+{
+    // What the check makes is dropped; only what it draws would outlive it.
+    const SealRandRestorer generator;
+    const SealPictureBudget pictures(SealPictureBudget::Pictures::DeclaredOnly);
+    QList<QGraphicsItem*> items;
+    readEntries(s, items, allowGroups);
+    qDeleteAll(items);
+    return SealListCheck{s.status(), pictures.exceeded()};
+}
+
+SealFileVerdict checkSealFileList(QDataStream& s)
+{
+    const SealListCheck check = checkSealItemList(s);
+    if (check.status == QDataStream::Ok && s.atEnd())
+        return SealFileVerdict::Readable;
+    return check.picturesTooLarge ? SealFileVerdict::PicturesTooLarge : SealFileVerdict::Unreadable;
+}
+
+QByteArray sealItemListBytes(const QList<QGraphicsItem*>& items)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(kSealStreamVersion);
+    s << items;
+    return bytes;
+}
+
+void readSealItemList(QDataStream& s, QList<QGraphicsItem*>& items, bool allowGroups)
+{
+    items.clear();
+    // The pictures of the whole list, a group's members included, share one bound.
+    SealPictureBudget pictures;
+    // A list from outside is checked whole, its pictures taken by their declared size, before
+    // its first picture is decoded: one whose pictures together pass their bound is refused
+    // before any of them takes memory. A list without pictures is read once.
+    QIODevice* device = s.device();
+    if (device && !device->isSequential()) {
+        const qint64 start = device->pos();
+        pictures.checkBeforeFirstPicture([&s, device, start, allowGroups] {
+            const qint64 at = device->pos();
+            if (!device->seek(start)) {
+                s.setStatus(QDataStream::ReadPastEnd);
+                return false;
+            }
+            const QDataStream::Status checked = checkSealItemList(s, allowGroups).status;
+            s.resetStatus();
+            if (checked != QDataStream::Ok || !device->seek(at)) {
+                s.setStatus(checked != QDataStream::Ok ? checked : QDataStream::ReadPastEnd);
+                return false;
+            }
+            return true;
+        });
+    }
+    readEntries(s, items, allowGroups);
 }
 
 QDataStream& operator>>(QDataStream& s, QList<QGraphicsItem*>& items)

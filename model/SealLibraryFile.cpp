@@ -4,25 +4,32 @@
 #include <QFile>
 #include <QGraphicsItem>
 
-#include "model/SealItemList.h"
 #include "model/SealPictures.h"
 #include "model/SealPlatform.h"
 
 namespace {
 
-// Opens the library and reads up to its preview; false when the stream is not a library.
-bool readLibraryHead(QFile& file, QDataStream& s, QSize fit, QImage* preview)
+// Reads a library up to its items; false when the stream is not a library or its preview does
+// not read. The preview is decoded only when it is asked for.
+bool readLibraryHead(QDataStream& s, QSize fit, QImage* preview)
+{
+    if (!bSealLibFile(s))
+        return false;
+    qint32 version = 0;  // written as 1; readers do not depend on it
+    s >> version;
+    const QImage picture = readStoredPreview(s, fit, preview != nullptr);
+    if (preview)
+        *preview = picture;
+    return s.status() == QDataStream::Ok;
+}
+
+bool openLibrary(QFile& file, QDataStream& s)
 {
     if (!file.open(QIODevice::ReadOnly))
         return false;
     s.setDevice(&file);
     s.setVersion(kSealStreamVersion);
-    if (!bSealLibFile(s))
-        return false;
-    qint32 version = 0;  // written as 1; readers do not depend on it
-    s >> version;
-    *preview = readStoredPicture(s, fit);
-    return s.status() == QDataStream::Ok;
+    return true;
 }
 
 }  // namespace
@@ -34,12 +41,10 @@ bool readSealLibFile(const QString& path, QPixmap* preview, QList<QGraphicsItem*
     if (items)
         items->clear();
 
-    // The preview and the items are pictures of one read.
-    const SealPictureBudget pictures;
     QFile file(path);
     QDataStream s;
     QImage picture;
-    if (!readLibraryHead(file, s, QSize(), &picture))
+    if (!openLibrary(file, s) || !readLibraryHead(s, QSize(), preview ? &picture : nullptr))
         return false;
     QList<QGraphicsItem*> read;
     s >> read;
@@ -62,7 +67,25 @@ QPixmap readSealLibPreview(const QString& path, QSize fit)
     QFile file(path);
     QDataStream s;
     QImage picture;
-    if (!readLibraryHead(file, s, fit, &picture))
+    if (!openLibrary(file, s) || !readLibraryHead(s, fit, &picture))
         return QPixmap();
     return QPixmap::fromImage(picture);
+}
+
+QByteArray sealLibFileBytes(const QPixmap& preview, const QList<QGraphicsItem*>& items)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(kSealStreamVersion);
+    s << QStringLiteral("kvlib") << qint32(1) << preview << items;
+    return bytes;
+}
+
+SealFileVerdict checkSealLibFile(const QByteArray& bytes)
+{
+    QDataStream s(bytes);
+    s.setVersion(kSealStreamVersion);
+    if (!readLibraryHead(s, QSize(), nullptr))
+        return SealFileVerdict::Unreadable;
+    return checkSealFileList(s);
 }

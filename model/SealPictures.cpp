@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QIODevice>
+#include <QtEndian>
 
+#include <cstring>
 #include <limits>
 
 #include "model/SealDialogs.h"
@@ -12,8 +14,8 @@
 
 namespace {
 
-// Pixels the open read may still decode; negative while no read is open.
-qint64 g_budgetLeft = -1;
+// The open read's count; its `left` is negative while no read is open.
+SealPictureBudget::State g_read;
 
 // The first bytes decide the decoder. Anything else, whatever its name says, is no picture.
 QByteArray rasterFormatOf(const QByteArray& head)
@@ -36,7 +38,29 @@ struct PictureBounds
     qint64 maxBytes = 0;  // 0: bounded by pixels only
     QSize fit;            // invalid: decoded at its own size
     bool counted = false; // taken from the open read's budget
+    bool decoded = true;  // false: checked by its header and passed over
 };
+
+// Moves the device past a PNG without decoding it, to where the decoder stops: the end of the
+// IEND chunk, since it reads chunk by chunk. Every step passes at least a chunk's 12 bytes.
+bool skipPng(QIODevice* device)
+{
+    if (device->skip(8) != 8)
+        return false;
+    for (;;) {
+        char head[8];
+        if (device->read(head, 8) != 8)
+            return false;
+        const quint32 length = qFromBigEndian<quint32>(head);
+        if (length > 0x7fffffffu)  // the format's own bound; the decoder refuses more
+            return false;
+        const qint64 rest = qint64(length) + 4;  // the data and the checksum
+        if (device->skip(rest) != rest)
+            return false;
+        if (std::memcmp(head + 4, "IEND", 4) == 0)
+            return true;
+    }
+}
 
 // What the picture will be decoded to, from its header alone. A GIF is decoded into its logical
 // screen, which the reader's size (that of the first frame, and only when the GIF starts its
@@ -57,6 +81,7 @@ QSize declaredSize(QImageReader& reader, const QByteArray& format, const QByteAr
 SealPictureResult decodePicture(QIODevice* device, const QByteArray& format, const QByteArray& head,
                                 const PictureBounds& bounds, QImage* out)
 {
+    const qint64 start = device->pos();
     QImageReader reader(device, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = declaredSize(reader, format, head);
@@ -76,34 +101,31 @@ SealPictureResult decodePicture(QIODevice* device, const QByteArray& format, con
         if (pixels * (bits / 8) > bounds.maxBytes)
             return SealPictureResult::TooLarge;
     }
-    if (bounds.counted && g_budgetLeft >= 0) {
-        if (pixels > g_budgetLeft)
+    if (bounds.counted && g_read.left >= 0) {
+        if (pixels > g_read.left) {
+            g_read.exceeded = true;
             return SealPictureResult::TooLarge;
-        g_budgetLeft -= pixels;
+        }
+        g_read.left -= pixels;
+    }
+    if (!bounds.decoded && format == "png" && !device->isSequential()) {
+        // The header was read to learn the size; the chunks are passed over from the start.
+        const bool passed = device->seek(start) && skipPng(device);
+        return passed ? SealPictureResult::Ok : SealPictureResult::NotAPicture;
     }
     if (bounds.fit.isValid() && (size.width() > bounds.fit.width() || size.height() > bounds.fit.height()))
         reader.setScaledSize(size.scaled(bounds.fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    // The other formats show their end only to their decoder (GIF and JPEG read ahead), so one
+    // that is to be passed over is decoded and dropped: a single picture, bounded as above.
     *out = reader.read();
-    return out->isNull() ? SealPictureResult::NotAPicture : SealPictureResult::Ok;
+    const bool read = !out->isNull();
+    if (!bounds.decoded)
+        *out = QImage();
+    return read ? SealPictureResult::Ok : SealPictureResult::NotAPicture;
 }
 
-}  // namespace
-
-SealPictureBudget::SealPictureBudget()
-{
-    if (g_budgetLeft < 0) {
-        g_budgetLeft = kMaxReadPicturePixels;
-        opened = true;
-    }
-}
-
-SealPictureBudget::~SealPictureBudget()
-{
-    if (opened)
-        g_budgetLeft = -1;
-}
-
-QImage readStoredPicture(QDataStream& s, QSize fit)
+// Reads one picture in its stored form with the given bounds.
+QImage readStoredForm(QDataStream& s, PictureBounds bounds)
 {
     qint32 marker = 0;
     s >> marker;
@@ -116,12 +138,9 @@ QImage readStoredPicture(QDataStream& s, QSize fit)
         s.setStatus(QDataStream::ReadCorruptData);
         return QImage();
     }
-    PictureBounds bounds;
     bounds.maxSide = kMaxStoredPictureSide;
     bounds.maxPixels = qint64(kMaxStoredPictureSide) * kMaxStoredPictureSide;
     bounds.maxBytes = kMaxStoredPictureBytes;
-    bounds.fit = fit;
-    bounds.counted = true;
     QImage image;
     switch (decodePicture(device, format, head, bounds, &image)) {
     case SealPictureResult::Ok:
@@ -135,6 +154,65 @@ QImage readStoredPicture(QDataStream& s, QSize fit)
         break;
     }
     return image;
+}
+
+}  // namespace
+
+SealPictureBudget::SealPictureBudget(Pictures pictures)
+{
+    const bool declaredOnly = pictures == Pictures::DeclaredOnly;
+    if (g_read.left < 0 || declaredOnly) {
+        outer = g_read;
+        g_read = State();
+        g_read.left = kMaxReadPicturePixels;
+        g_read.declaredOnly = declaredOnly;
+        opened = true;
+    }
+}
+
+SealPictureBudget::~SealPictureBudget()
+{
+    if (opened)
+        g_read = outer;
+}
+
+bool SealPictureBudget::isOpen()
+{
+    return g_read.left >= 0;
+}
+
+void SealPictureBudget::checkBeforeFirstPicture(std::function<bool()> check)
+{
+    if (opened)
+        g_read.beforeFirstPicture = std::move(check);
+}
+
+bool SealPictureBudget::exceeded() const
+{
+    return g_read.exceeded;
+}
+
+QImage readStoredPicture(QDataStream& s, QSize fit)
+{
+    if (g_read.beforeFirstPicture) {
+        const std::function<bool()> check = std::move(g_read.beforeFirstPicture);
+        g_read.beforeFirstPicture = nullptr;
+        if (!check())
+            return QImage();
+    }
+    PictureBounds bounds;
+    bounds.fit = fit;
+    bounds.counted = true;
+    bounds.decoded = !g_read.declaredOnly;
+    return readStoredForm(s, bounds);
+}
+
+QImage readStoredPreview(QDataStream& s, QSize fit, bool decode)
+{
+    PictureBounds bounds;
+    bounds.fit = fit;
+    bounds.decoded = decode;
+    return readStoredForm(s, bounds);
 }
 
 QImage readPictureFile(const QString& path, QSize fit, SealPictureResult* result)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class QDataStream;
 class QWidget;
 
@@ -22,9 +24,9 @@ class QWidget;
 constexpr int kMaxStoredPictureSide = 4096;
 constexpr qint64 kMaxStoredPictureBytes = qint64(kMaxStoredPictureSide) * kMaxStoredPictureSide * 4;
 
-// All pictures of one read (a document, a template library, a drop) together: far above any
-// real page of seals, and it keeps what a hostile file can make the program hold to a few
-// hundred megabytes.
+// All pictures of one read (a document, the items of a template library, a drop) together: far
+// above any real page of seals, and it keeps what a hostile file can make the program hold to a
+// few hundred megabytes. The program refuses to save what would pass it (checkSealFileList).
 constexpr qint64 kMaxReadPicturePixels = qint64(64) << 20;
 
 // A picture file the user loads (icon, image element, ink-texture map, emboss background) is
@@ -42,25 +44,58 @@ constexpr qint64 kMaxScaledJpegPixels = qint64(256) << 20;
 enum class SealPictureResult { Ok, CannotOpen, NotAPicture, TooLarge };
 
 // Counts the picture pixels of one read against kMaxReadPicturePixels. The outermost scope
-// opens the count; scopes opened while it lives (a group's members, a library's items after its
-// preview) share it. Pictures read with no scope open are bounded one by one only.
+// opens the count; scopes opened while it lives (a group's members) share it. Pictures read with
+// no scope open are bounded one by one only.
+//
+// A scope that takes the pictures by their declared size only opens a read of its own (whatever
+// read is open meanwhile): every picture is checked by its header, counted and passed over, none
+// is decoded. It tells whether a read would succeed, and costs what the file's bytes cost to
+// pass over, not what its pictures would take decoded.
 class SealPictureBudget
 {
 public:
-    SealPictureBudget();
+    enum class Pictures { Decoded, DeclaredOnly };
+
+    explicit SealPictureBudget(Pictures pictures = Pictures::Decoded);
     ~SealPictureBudget();
     SealPictureBudget(const SealPictureBudget&) = delete;
     SealPictureBudget& operator=(const SealPictureBudget&) = delete;
 
+    // Whether a read is open.
+    static bool isOpen();
+    // Has the read this scope opened run `check` when it meets its first picture, before that
+    // picture is read: false refuses it (check leaves the stream's status saying why). A read
+    // without pictures never runs it.
+    void checkBeforeFirstPicture(std::function<bool()> check);
+    // Whether a picture of the open read was refused because the read's pictures together would
+    // pass kMaxReadPicturePixels.
+    bool exceeded() const;
+
+    struct State
+    {
+        qint64 left = -1;  // pixels the read may still take; negative while no read is open
+        bool declaredOnly = false;
+        bool exceeded = false;
+        std::function<bool()> beforeFirstPicture;
+    };
+
 private:
+    State outer;  // the read this scope stood in for, put back when it ends
     bool opened = false;
 };
 
 // Reads a picture in QImage's stream form, as the records store it: a 32-bit marker (0 for no
 // picture) and the picture. A picture refused by its format or its declared size, past the
 // read's budget, or that does not decode gives null and leaves the stream's status not Ok. A
-// valid `fit` decodes it scaled down to fit that size, keeping its shape (previews).
+// valid `fit` decodes it scaled down to fit that size, keeping its shape (previews). In a read
+// that takes pictures by their declared size only, the result is null.
 QImage readStoredPicture(QDataStream& s, QSize fit = QSize());
+
+// A template library's preview, in the same stored form and bounded as any one stored picture,
+// but outside the budget of the read it belongs to: it shows the library's items and is none of
+// them, so a library holds as many pictures as a document. With `decode` false it is checked by
+// its declared size and passed over (null is returned).
+QImage readStoredPreview(QDataStream& s, QSize fit, bool decode);
 
 // Reads a picture file, its format decided from its bytes, scaled down to fit `fit` keeping its
 // shape (no scaling for an invalid `fit`). Null on failure, with the reason in *result.

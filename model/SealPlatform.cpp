@@ -91,6 +91,14 @@ quint64 sealRandDraws()
     return g_randDraws;
 }
 
+SealRandRestorer::SealRandRestorer() : next(g_randNext), draws(g_randDraws) {}
+
+SealRandRestorer::~SealRandRestorer()
+{
+    g_randNext = next;
+    g_randDraws = draws;
+}
+
 QImage loadSealPicture(const QString& path)
 {
     return readPictureFile(path, QSize());

@@ -33,6 +33,21 @@ int sealRand();
 void sealSrand(unsigned int seed);
 // Number of draws since start or the last sealSrand (tests count draws with it).
 quint64 sealRandDraws();
+// Puts the generator back as it found it (its draw count too) when the scope ends. A file that
+// is read once only to check it, and then for real, draws the texture lines of the real read
+// as a single read would have.
+class SealRandRestorer
+{
+public:
+    SealRandRestorer();
+    ~SealRandRestorer();
+    SealRandRestorer(const SealRandRestorer&) = delete;
+    SealRandRestorer& operator=(const SealRandRestorer&) = delete;
+
+private:
+    quint32 next;
+    quint64 draws;
+};
 
 // Reads a picture at its own size, deciding its format from the bytes rather than the file name:
 // the built-in icons are bitmaps stored under ".gif" names. A file that cannot be read, or that

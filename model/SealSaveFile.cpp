@@ -1,9 +1,6 @@
 #include "model/SealSaveFile.h"
 
-#include <QDataStream>
 #include <QSaveFile>
-
-#include "model/SealPlatform.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -50,14 +47,4 @@ bool writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
         return false;
     }
     return file.commit();
-}
-
-bool writeStreamFileSafely(const QString& path, const std::function<void(QDataStream&)>& write)
-{
-    return writeFileSafely(path, [&write](QIODevice& device) {
-        QDataStream s(&device);
-        s.setVersion(kSealStreamVersion);
-        write(s);
-        return s.status() == QDataStream::Ok;
-    });
 }

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class QDataStream;
 class QIODevice;
 
 // Every file the program writes (documents, template libraries, exported files) goes through
@@ -13,7 +12,3 @@ class QIODevice;
 // the write and leaves the file that was there as it was, byte for byte. `write` puts the
 // content on the device and says whether it got there; false cancels the write as well.
 bool writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write);
-
-// The same for a file that is one stream in the program's stream version (documents and
-// template libraries); a stream whose status is not Ok cancels the write.
-bool writeStreamFileSafely(const QString& path, const std::function<void(QDataStream&)>& write);

@@ -1,6 +1,7 @@
 // Documents (".kvz") and template libraries (".kvzl") written and read by the document window:
 // what a round trip keeps, the exact bytes of empty files, hostile files, failed writes, the
-// suffix the platform's dialogs leave out, and the order of a template's items.
+// suffix the platform's dialogs leave out, the order of a template's items, and that the largest
+// page the readers allow comes back whole while a larger one is not saved at all.
 
 #include <QtTest>
 
@@ -8,12 +9,15 @@
 #include "document/LabelGraphicsView.h"
 #include "elements/CZhuHeSeal.h"
 #include "model/SealFactory.h"
+#include "model/SealLibraryFile.h"
+#include "model/SealPictures.h"
 #include "support/CRingTestSeal.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SealTestMain.h"
 #include "support/StreamBytes.h"
 #include "support/TempProgramDir.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -81,6 +85,23 @@ void buildPage(CMyMdiSubWindow& win)
     addItems(win, {company, red, blue, group});
 }
 
+// Runs Save (0), Save as (1) or Save as template (2).
+bool saveWith(CMyMdiSubWindow& win, int command)
+{
+    return command == 0 ? win.save() : command == 1 ? win.saveAs() : win.saveAsTemp();
+}
+
+// Saves a page of one selected red ring to path, as a library for command 2 and otherwise as
+// a document; the ring.
+CRingTestSeal* saveOneRing(CMyMdiSubWindow& win, ScriptedDialogs& dialogs, const QString& path, int command)
+{
+    CRingTestSeal* first = ring(QPointF(30, 30), Qt::red);
+    addItems(win, {first});
+    first->setSelected(true);
+    dialogs.saveFiles.enqueue(path);
+    return saveWith(win, command == 2 ? 2 : 0) ? first : nullptr;
+}
+
 QByteArray templateHeader()
 {
     return streamBytes([](QDataStream& s) { s << QStringLiteral("kvlib") << qint32(1) << qint32(0); });
@@ -90,6 +111,68 @@ QByteArray oneSealList()
 {
     CRingTestSeal seal(kKind);
     return itemListBytes({&seal});
+}
+
+QImage inverted(QImage picture)
+{
+    picture.invertPixels();
+    return picture;
+}
+
+// The largest page the readers take: eight seals, each with an icon picture and an ink map of
+// 2048 x 2048 (what a loaded picture is scaled to), 64 megapixels together. All share the same
+// two pictures in memory; in the file each is stored on its own. With `extraPixel` a ninth seal
+// holds a picture of one pixel, which is one too many.
+struct BudgetPage
+{
+    QImage icon = largeDiscPicture(kMaxLoadedPictureSide, kMaxLoadedPictureSide);
+    QImage inkMap = inverted(icon);
+    QList<CSealBase*> seals;
+
+    BudgetPage(CMyMdiSubWindow& win, bool extraPixel)
+    {
+        QList<QGraphicsItem*> items;
+        for (int i = 0; i < 8; ++i) {
+            auto* seal = dynamic_cast<CSealBase*>(createSeal(SEAL_YUANG));
+            seal->SetCenterPt(QPointF(30 + 45 * (i % 4), 30 + 45 * (i / 4)));
+            seal->sealIcon.image = icon;
+            seal->kuoZhanMap = inkMap;
+            seal->bKuoZhanYinNi = true;
+            seals << seal;
+            items << seal;
+        }
+        if (extraPixel) {
+            auto* seal = dynamic_cast<CSealBase*>(createSeal(SEAL_YUANG));
+            seal->SetCenterPt(QPointF(30, 120));
+            seal->sealIcon.image = QImage(1, 1, QImage::Format_RGB32);
+            seal->sealIcon.image.fill(Qt::black);
+            items << seal;
+        }
+        win.getView()->addSealItems(items);
+        selectAll(win);
+        win.setDocModidy(true);
+    }
+};
+
+// Whether the items read back are the page's eight seals with both pictures whole: the icon a
+// black disc on white, the ink map the same inverted.
+void verifyBudgetSeals(const QList<QGraphicsItem*>& items, bool embossed)
+{
+    QCOMPARE(items.size(), 8);
+    for (QGraphicsItem* item : items) {
+        auto* seal = dynamic_cast<CSealBase*>(item);
+        QVERIFY(seal);
+        QVERIFY(seal->bKuoZhanYinNi);
+        QCOMPARE(seal->bEmboss, embossed);
+        const QSize side(kMaxLoadedPictureSide, kMaxLoadedPictureSide);
+        QCOMPARE(seal->sealIcon.image.size(), side);
+        QCOMPARE(seal->kuoZhanMap.size(), side);
+        for (const QPoint& at : {QPoint(1024, 1024), QPoint(3, 3), QPoint(2040, 1024)}) {
+            const bool disc = QLineF(at, QPoint(1024, 1024)).length() < 0.4 * 2048 - 2;
+            QCOMPARE(qGray(seal->sealIcon.image.pixel(at)), disc ? 0 : 255);
+            QCOMPARE(qGray(seal->kuoZhanMap.pixel(at)), disc ? 255 : 0);
+        }
+    }
 }
 
 }  // namespace
@@ -109,6 +192,10 @@ private slots:
     void saveAddsSuffixAndCancelWritesNothing_data();
     void saveAddsSuffixAndCancelWritesNothing();
     void templateKeepsLayerOrderAndIsNotTheDocumentsFile();
+    void largestPageOpensAgainWhole_data();
+    void largestPageOpensAgainWhole();
+    void pageTheReaderWouldRefuseIsNotSaved_data();
+    void pageTheReaderWouldRefuseIsNotSaved();
 
 private:
     const ScopedTestSealKind ringKind{kKind, ringTestSealKind(kKind)};
@@ -307,16 +394,11 @@ void TestDocFiles::failedSaveKeepsOldFile()
     const QString folder = dir.filePath(QStringLiteral("locked"));
     const QString name = command == 2 ? QStringLiteral("lib.kvzl") : QStringLiteral("doc.kvz");
     const QString path = folder + QLatin1Char('/') + name;
-    const auto write = [&](CMyMdiSubWindow& win) {
-        return command == 0 ? win.save() : command == 1 ? win.saveAs() : win.saveAsTemp();
-    };
+    const auto write = [&](CMyMdiSubWindow& win) { return saveWith(win, command); };
 
     CMyMdiSubWindow win;
-    CRingTestSeal* first = ring(QPointF(30, 30), Qt::red);
-    addItems(win, {first});
-    first->setSelected(true);
-    dialogs.saveFiles.enqueue(path);
-    QVERIFY(command == 2 ? win.saveAsTemp() : win.save());
+    CRingTestSeal* first = saveOneRing(win, dialogs, path, command);
+    QVERIFY(first);
     const QByteArray old = dir.read(QStringLiteral("locked/") + name);
     QVERIFY(!old.isEmpty());
     const QString pathBefore = win.documentPath();
@@ -409,7 +491,7 @@ void TestDocFiles::saveAddsSuffixAndCancelWritesNothing()
     win.setDocModidy(true);
 
     dialogs.saveFiles.enqueue(answer.isEmpty() ? QString() : dir.filePath(answer));
-    const bool ok = command == 0 ? win.save() : command == 1 ? win.saveAs() : win.saveAsTemp();
+    const bool ok = saveWith(win, command);
     QCOMPARE(ok, !written.isEmpty());
     QCOMPARE(dialogs.fileCaptions, QStringList{QStringLiteral("另存为")});
     QCOMPARE(dialogs.fileDirs.first(), dir.filePath(startFolder) + QLatin1Char('/'));
@@ -482,6 +564,116 @@ void TestDocFiles::templateKeepsLayerOrderAndIsNotTheDocumentsFile()
     QVERIFY(!opened.save());
     QCOMPARE(dialogs.fileCaptions.size(), asked + 1);
     QCOMPARE(dir.read(QStringLiteral("SealLibs/pair.kvzl")), bytes);
+}
+
+void TestDocFiles::largestPageOpensAgainWhole_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("embossed");  // then the preview is the first seal's picture, 2048 x 2048
+    QTest::newRow("document") << "document" << false;
+    QTest::newRow("library, opened as a template") << "template" << false;
+    QTest::newRow("library, through the library reader") << "reader" << false;
+    QTest::newRow("library of an embossed seal, as a template") << "template" << true;
+}
+
+void TestDocFiles::largestPageOpensAgainWhole()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, embossed);
+    TempProgramDir dir;
+    ScriptedDialogs dialogs;
+    const bool library = road != QLatin1String("document");
+    const QString path = dir.filePath(library ? QStringLiteral("SealLibs/budget.kvzl")
+                                              : QStringLiteral("My Seals/budget.kvz"));
+    {
+        CMyMdiSubWindow win;
+        BudgetPage page(win, false);
+        for (CSealBase* seal : page.seals)
+            seal->bEmboss = embossed;
+        dialogs.saveFiles.enqueue(path);
+        QVERIFY(library ? win.saveAsTemp() : win.save());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+    // An embossed seal's preview is its picture at the picture's own size.
+    if (library) {
+        const int side = embossed ? kMaxLoadedPictureSide : 120;
+        QCOMPARE(readSealLibPreview(path, QSize()).size(), QSize(side, side));
+    }
+
+    if (road == QLatin1String("reader")) {
+        QPixmap preview;
+        QList<QGraphicsItem*> items;
+        QVERIFY(readSealLibFile(path, &preview, &items));
+        QCOMPARE(preview.size(), QSize(120, 120));
+        verifyBudgetSeals(items, embossed);
+        qDeleteAll(items);
+        return;
+    }
+    CMyMdiSubWindow opened;
+    dialogs.openFiles.enqueue(path);
+    QVERIFY(library ? opened.openTemFile() : opened.openFile());
+    QVERIFY(dialogs.messages.isEmpty());
+    verifyBudgetSeals(opened.getAllSeals(), embossed);
+}
+
+void TestDocFiles::pageTheReaderWouldRefuseIsNotSaved_data()
+{
+    QTest::addColumn<int>("command");  // 0 Save, 1 Save as, 2 Save as template
+    QTest::addColumn<int>("refusal");  // 0 its pictures, 1 a position past the file's bounds
+    QTest::newRow("Save, one pixel past the pictures' bound") << 0 << 0;
+    QTest::newRow("Save as, one pixel past the pictures' bound") << 1 << 0;
+    QTest::newRow("template, one pixel past the pictures' bound") << 2 << 0;
+    QTest::newRow("Save, a seal beyond 100000 mm") << 0 << 1;
+    QTest::newRow("template, a seal beyond 100000 mm") << 2 << 1;
+}
+
+void TestDocFiles::pageTheReaderWouldRefuseIsNotSaved()
+{
+    QFETCH(int, command);
+    QFETCH(int, refusal);
+    TempProgramDir dir;
+    ScriptedDialogs dialogs;
+    const QString name =
+        command == 2 ? QStringLiteral("SealLibs/lib.kvzl") : QStringLiteral("My Seals/doc.kvz");
+    const QString path = dir.filePath(name);
+
+    // The file as it was: a page of one seal.
+    CMyMdiSubWindow win;
+    CRingTestSeal* first = saveOneRing(win, dialogs, path, command);
+    QVERIFY(first);
+    const QByteArray old = dir.read(name);
+    QVERIFY(!old.isEmpty());
+    const QString pathBefore = win.documentPath();
+    const QString titleBefore = win.windowTitle();
+
+    QString reason;
+    if (refusal == 0) {
+        BudgetPage page(win, true);
+        reason =
+            QStringLiteral("中的图像合计超过 67108864 像素，超出了一个文件能打开的上限，保存后将无法再打开，"
+                           "所以没有保存。请删去或缩小一些图像后再保存。");
+    } else {
+        // Far off the page, where a file may not place a seal (dragged there, for instance).
+        first->setPos(100001, 30);
+        selectAll(win);
+        win.setDocModidy(true);
+        reason = QStringLiteral("中有超出程序读取范围的内容，保存后将无法再打开，所以没有保存。");
+    }
+    if (command != 0)
+        dialogs.saveFiles.enqueue(path);
+    QVERIFY(!saveWith(win, command));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("警告"));
+    QCOMPARE(dialogs.messages[0].text, path + reason);
+    // Nothing written: the old file keeps every byte and no temporary file is left beside it.
+    QCOMPARE(dir.read(name), old);
+    QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(path).fileName()});
+    QVERIFY(win.docIsModify());
+    // The path was fine; the page is what cannot be saved, so Save still knows where it goes.
+    QCOMPARE(win.documentPath(), pathBefore);
+    QCOMPARE(win.windowTitle(), titleBefore);
 }
 
 SEAL_TEST_MAIN(TestDocFiles)

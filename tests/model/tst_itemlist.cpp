@@ -10,10 +10,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "elements/CZhuHeSeal.h"
 #include "model/SealFactory.h"
 #include "model/SealItemList.h"
+#include "model/SealPictures.h"
 #include "model/SealValueBounds.h"
 #include "tests/support/CTestSeal.h"
 #include "tests/support/SealTestMain.h"
@@ -182,6 +184,7 @@ private slots:
     void valuesPastTheFileBounds_data();
     void valuesPastTheFileBounds();
     void everyTruncationOfSavedFileEndsCleanly();
+    void checkBeforeTheReadDrawsNoTextureLines();
 
 private:
     ScopedTestSealKind m_kind{kKind};
@@ -729,6 +732,34 @@ void TestItemList::everyTruncationOfSavedFileEndsCleanly()
         if (status == QDataStream::Ok || !items.isEmpty() || CTestSeal::instances() != alive)
             QFAIL(qPrintable(QStringLiteral("truncation to %1 of %2 bytes was read as good data").arg(n).arg(saved.size())));
     }
+}
+
+void TestItemList::checkBeforeTheReadDrawsNoTextureLines()
+{
+    // A list read on its own is checked whole before it is read; inside a read that is already
+    // open (as a group's members are) it is read once. Both give the same texture lines and
+    // leave the generator at the same draw.
+    auto src = richSeal(kKind);
+    src->sealIcon.setWenXianNum(40);
+    const QByteArray bytes = listOf({src.get()});
+    QList<QPainterPath> lines;
+    QList<quint64> draws;
+    for (bool inOpenRead : {false, true}) {
+        std::optional<SealPictureBudget> open;
+        if (inOpenRead)
+            open.emplace();
+        sealSrand(1);
+        QDataStream::Status status;
+        const QList<QGraphicsItem*> items = readItemList(bytes, &status);
+        QCOMPARE(status, QDataStream::Ok);
+        QCOMPARE(items.size(), 1);
+        draws << sealRandDraws();
+        lines << static_cast<CSealBase*>(items.first())->sealIcon.wenXianPath;
+        qDeleteAll(items);
+    }
+    QVERIFY(draws[0] > 0);
+    QCOMPARE(draws[0], draws[1]);
+    QVERIFY(lines[0] == lines[1]);
 }
 
 SEAL_TEST_MAIN(TestItemList)

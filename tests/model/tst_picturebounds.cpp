@@ -11,6 +11,7 @@
 #include "model/CIcon.h"
 #include "model/SealInkEffects.h"
 #include "model/SealPictures.h"
+#include "model/SealFactory.h"
 #include "model/SealPlatform.h"
 #include "tests/support/PrimitiveSeal.h"
 #include "tests/support/SealTestMain.h"
@@ -67,6 +68,41 @@ struct BlurredSquare : PrimitiveSeal
     }
 };
 
+// Bytes in memory that count what the reader takes from them; what it passes over is not read.
+class CountingBuffer : public QBuffer
+{
+public:
+    explicit CountingBuffer(const QByteArray& bytes)
+    {
+        setData(bytes);
+        // Unbuffered: every byte counted is one the reader asked for.
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = QBuffer::readData(data, maxSize);
+        bytesRead += qMax(qint64(0), n);
+        return n;
+    }
+};
+
+// Image elements whose pictures are each `picture`.
+QByteArray imageElements(int count, const QImage& picture)
+{
+    QList<QGraphicsItem*> items;
+    for (int i = 0; i < count; ++i) {
+        auto* element = dynamic_cast<CSealBase*>(createSeal(SEAL_IMAGE));
+        element->sealIcon.image = picture;
+        items << element;
+    }
+    const QByteArray bytes = itemListBytes(items);
+    qDeleteAll(items);
+    return bytes;
+}
+
 void drawInto(QImage& page, CSealBase& seal)
 {
     QPainter p(&page);
@@ -84,6 +120,7 @@ private slots:
     void storedPictures_data();
     void storedPictures();
     void oneReadSharesOneBudget();
+    void listPastTheBudgetIsRefusedBeforeDecoding();
     void rasterOfOneSealIsBounded_data();
     void rasterOfOneSealIsBounded();
     void rastersOfAllSealsStayWithinTheirBudget();
@@ -167,6 +204,44 @@ void TestPictureBounds::oneReadSharesOneBudget()
     }
     for (int i = 0; i < 5; ++i)
         QCOMPARE(readOne(largest, &status).size(), QSize(4096, 4096));
+}
+
+void TestPictureBounds::listPastTheBudgetIsRefusedBeforeDecoding()
+{
+    // Seventeen pictures of 2048 x 2048, 4 megapixels more than a read takes; each compresses to
+    // a few kilobytes, so the file is small and the pixels it declares are many.
+    const QImage picture = largeDiscPicture(kMaxLoadedPictureSide, kMaxLoadedPictureSide);
+    const qint64 pictureBytes = pictureFileBytes(picture).size();
+    const QByteArray list = imageElements(17, picture);
+    QVERIFY(list.size() > 17 * pictureBytes);
+
+    CountingBuffer device(list);
+    QDataStream s(&device);
+    s.setVersion(kSealStreamVersion);
+    QList<QGraphicsItem*> items;
+    s >> items;
+    QCOMPARE(s.status(), QDataStream::ReadCorruptData);
+    QVERIFY(items.isEmpty());
+    // Of the pictures only their headers were read: not even one picture's pixel data.
+    QVERIFY2(device.bytesRead < pictureBytes,
+             qPrintable(QStringLiteral("%1 of %2 bytes read, a picture is %3")
+                            .arg(device.bytesRead)
+                            .arg(list.size())
+                            .arg(pictureBytes)));
+
+    // One picture fewer is the whole budget: the same list then reads whole, every byte of it.
+    const QByteArray sixteen = imageElements(16, picture);
+    CountingBuffer whole(sixteen);
+    QDataStream w(&whole);
+    w.setVersion(kSealStreamVersion);
+    w >> items;
+    QCOMPARE(w.status(), QDataStream::Ok);
+    QVERIFY(w.atEnd());
+    QCOMPARE(items.size(), 16);
+    for (QGraphicsItem* item : items)
+        QCOMPARE(dynamic_cast<CSealBase*>(item)->sealIcon.image.size(), picture.size());
+    qDeleteAll(items);
+    QVERIFY(whole.bytesRead >= sixteen.size());
 }
 
 void TestPictureBounds::rasterOfOneSealIsBounded_data()
