@@ -478,13 +478,17 @@ void TestTextDrawing::hollowGlyphPastTheDevice()
     text.iPenWidth = stroke;
     text.bHollow = true;
     const auto draw = [&](QPainter* p) { seal.DrawSealText(p, text, nullptr); };
-    QRectF glyph;
+    QRectF glyph; // where the glyph's fill lies
     {
+        text.bHollow = false;
+        text.iPenWidth = 0;
         RecordingDevice dev;
         QPainter p(&dev);
-        draw(&p);
+        seal.DrawSealText(&p, text, nullptr);
         p.end();
         glyph = dev.deviceBounds();
+        text.bHollow = true;
+        text.iPenWidth = stroke;
     }
     QVERIFY(!glyph.isEmpty());
     // The large device holds the glyph and its stroke with a margin; the small one looks at the
