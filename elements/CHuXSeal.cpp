@@ -7,6 +7,7 @@
 
 #include "elements/ElementPen.h"
 #include "model/SealStreamUtil.h"
+#include "model/SealStroke.h"
 
 CHuXSeal::CHuXSeal() : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
 {
@@ -78,7 +79,7 @@ void CHuXSeal::DrawShiJi(QPainter* p)
     if (bArc) {
         path.arcMoveTo(r, iStartJiao);
         path.arcTo(r, iStartJiao, sweep);
-        p->strokePath(path, pen);
+        sealStrokePath(p, path, pen);
         return;
     }
     path.moveTo(0, 0);
@@ -86,5 +87,5 @@ void CHuXSeal::DrawShiJi(QPainter* p)
     path.closeSubpath();
     if (!bYangSeal)
         p->fillPath(path, QBrush(color));
-    p->strokePath(path, pen);
+    sealStrokePath(p, path, pen);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/SealStreamUtil.h"
+#include "model/SealStroke.h"
 
 #include "elements/ElementPen.h"
 
@@ -100,18 +101,21 @@ void CTableSeal::DrawShiJi(QPainter* p)
     if (texture)
         pen.setBrush(*texture);
     p->setPen(pen);
+    // The grid's lines one by one: with nothing else painted between them, once one of an
+    // opaque pen has covered all that is shown the rest cost nothing.
+    SealStrokes grid(p);
 
     const double W = mainKuang.dWidth, H = mainKuang.dHeight, L = mainKuang.dLineWidth;
     if (iRowNum > 1 && iRowNum <= kMaxGridLines) {
         for (int i = 1; i < iRowNum; ++i) {
             const double y = i * 100 * H / iRowNum - 50 * H;
-            p->drawLine(QPointF(-50 * W + 100 * L, y), QPointF(50 * W - 100 * L, y));
+            grid.drawLines({QLineF(-50 * W + 100 * L, y, 50 * W - 100 * L, y)}, pen);
         }
     }
     if (iColNum > 1 && iColNum <= kMaxGridLines) {
         for (int i = 1; i < iColNum; ++i) {
             const double x = i * 100 * W / iColNum - 50 * W;
-            p->drawLine(QPointF(x, 50 * H - 100 * L), QPointF(x, 100 * L - 50 * H));
+            grid.drawLines({QLineF(x, 50 * H - 100 * L, x, 100 * L - 50 * H)}, pen);
         }
     }
 }

@@ -32,10 +32,11 @@ inline void assignPlacedFrame(CSealBase& to, const CSealBase& from)
 
 #include <memory>
 
+#include "model/SealStroke.h"
+
 // One straight line of a line element in its pen, in 0.01 mm around the element's centre.
 inline void drawElementLine(const CSealBase& e, QPainter* p, const QLineF& line)
 {
     const std::unique_ptr<QBrush> texture(e.CreateTextureBrush());
-    p->setPen(elementLinePen(e.color, e.mainKuang.dLineWidth, texture.get()));
-    p->drawLine(line);
+    sealDrawLines(p, {line}, elementLinePen(e.color, e.mainKuang.dLineWidth, texture.get()));
 }

@@ -5,6 +5,7 @@
 
 #include "model/CSealBase.h"
 #include "model/FrameGeometry.h"
+#include "model/SealStroke.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ QPainterPath ellipsePath(const QRectF& r)
 void drawOutlineFrame(QPainter* p, const OutlineFrame& o, bool yang, const QBrush& ink)
 {
     if (yang) {
-        p->strokePath(o.outerPath(), inkPen(ink, 1, Qt::SquareCap, Qt::BevelJoin));
+        sealStrokePath(p, o.outerPath(), inkPen(ink, 1, Qt::SquareCap, Qt::BevelJoin));
         p->fillPath(o.ringPath(), ink);
     } else {
-        p->strokePath(o.outerPath(), hairline(ink, Qt::BevelJoin));
+        sealStrokePath(p, o.outerPath(), hairline(ink, Qt::BevelJoin));
         p->fillPath(o.innerPath(), ink);
     }
 }
@@ -60,10 +61,10 @@ void drawFrame(QPainter* p, const FrameShape& f, bool yang, const QColor& colour
             if (r.solid)
                 p->fillPath(rectPath(r.outer), ink);
             else
-                p->strokePath(rectPath(r.band), inkPen(ink, r.bandWidth, Qt::SquareCap, Qt::MiterJoin));
+                sealStrokePath(p, rectPath(r.band), inkPen(ink, r.bandWidth, Qt::SquareCap, Qt::MiterJoin));
         } else {
             p->fillPath(rectPath(r.face), ink);
-            p->strokePath(rectPath(r.outer), hairline(ink, Qt::MiterJoin));
+            sealStrokePath(p, rectPath(r.outer), hairline(ink, Qt::MiterJoin));
         }
         break;
     }
@@ -73,9 +74,10 @@ void drawFrame(QPainter* p, const FrameShape& f, bool yang, const QColor& colour
             if (e.solid)
                 p->fillPath(ellipsePath(e.outer), ink);
             else if (e.bandWidth > 0)
-                p->strokePath(ellipsePath(e.band), inkPen(ink, e.bandWidth, Qt::SquareCap, Qt::BevelJoin));
+                sealStrokePath(p, ellipsePath(e.band),
+                               inkPen(ink, e.bandWidth, Qt::SquareCap, Qt::BevelJoin));
         } else {
-            p->strokePath(ellipsePath(e.outer), hairline(ink, Qt::BevelJoin));
+            sealStrokePath(p, ellipsePath(e.outer), hairline(ink, Qt::BevelJoin));
             p->fillPath(ellipsePath(e.face), ink);
         }
         break;
@@ -104,7 +106,7 @@ FrameShape mainShapeAs(const CKuang& k, KUANG_TYPE type)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 void CSealBase::DrawRectangle(QPainter* p, const QBrush* b)
 {
@@ -186,6 +188,5 @@ void CSealBase::DrawZhuanLun(QPainter* p, const CZhuanLun& lines, const QBrush* 
     if (segs.isEmpty())
         return;
     const QBrush ink = b ? *b : QBrush(bYangSeal ? color : kPaper);
-    p->setPen(inkPen(ink, 100 * lines.dLineWidth, Qt::RoundCap, Qt::BevelJoin));
-    p->drawLines(segs);
+    sealDrawLines(p, segs, inkPen(ink, 100 * lines.dLineWidth, Qt::RoundCap, Qt::BevelJoin));
 }

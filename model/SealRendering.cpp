@@ -9,6 +9,7 @@
 #include "model/CSealBase.h"
 #include "model/SealInkEffects.h"
 #include "model/SealPlatform.h"
+#include "model/SealStroke.h"
 
 namespace {
 
@@ -44,10 +45,11 @@ void drawEmbossed(CSealBase& s, QPainter* p)
         p->drawImage(target, *picture, picture->rect());
     }
     // The crossed box marks where the seal stands on the picture.
-    p->setPen(QPen(QColor(Qt::black), 20, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     const QRectF r = s.GetSealRect();
-    p->drawLine(r.topLeft(), r.bottomRight());
-    p->drawLine(r.bottomLeft(), r.topRight());
+    SealStrokes cross(p);
+    const QPen marker(QColor(Qt::black), 20, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    cross.drawLines({QLineF(r.topLeft(), r.bottomRight())}, marker);
+    cross.drawLines({QLineF(r.bottomLeft(), r.topRight())}, marker);
 
     s.bYangSeal = yang;
     s.SetColor(colour);

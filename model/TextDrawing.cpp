@@ -11,6 +11,7 @@
 
 #include "model/CSealBase.h"
 #include "model/SealDrawingGeometry.h"
+#include "model/SealStroke.h"
 
 namespace {
 
@@ -36,42 +37,6 @@ QPainterPath glyphOutline(const QFont& font, const QString& ch)
     return path;
 }
 
-// Strokes a glyph's outline with `pen`. The rasteriser's work follows the extent of what it
-// fills, not the device: a stroke of metres (the text pages take up to 99999 mm, files as
-// much) took seconds a glyph though the device shows a few centimetres of it. A stroke that
-// reaches well beyond the device is therefore outlined here and filled only where the device
-// can show it, which inks the same pixels.
-void strokeGlyphOutline(QPainter* p, const QPainterPath& path, const QPen& pen)
-{
-    const QTransform toDevice = p->combinedTransform();
-    const QPaintDevice* device = p->device();
-    if (!device || !toDevice.isInvertible()) {
-        p->strokePath(path, pen);
-        return;
-    }
-    // Device pixels are at least as many as logical ones: the rectangle may only be too large.
-    const QRectF shown(0, 0, device->width(), device->height());
-    const double half = pen.widthF() / 2;
-    const QRectF reach = toDevice.mapRect(path.boundingRect().adjusted(-half, -half, half, half));
-    if (shown.adjusted(-shown.width(), -shown.height(), shown.width(), shown.height()).contains(reach)) {
-        p->strokePath(path, pen);
-        return;
-    }
-    // Clipped in the painter's own coordinates, to the device's bounding box there grown by a
-    // margin, so that antialiased edges at the device's border stay as they were.
-    const QRectF window = toDevice.inverted().mapRect(shown.adjusted(-2, -2, 2, 2));
-    QPainterPathStroker stroker(pen);
-    const QPainterPath outline = stroker.createStroke(path);
-    QPainterPath visible;
-    visible.setFillRule(Qt::WindingFill);
-    for (const QPolygonF& polygon : outline.toSubpathPolygons()) {
-        const QPolygonF part = clipPolygonToRect(polygon, window);
-        if (!part.isEmpty())
-            visible.addPolygon(part);
-    }
-    p->fillPath(visible, pen.brush());
-}
-
 } // namespace
 
 void CSealBase::DrawSealText(QPainter* p, CWenZi& text, const QBrush* brush)
@@ -86,6 +51,8 @@ void CSealBase::DrawSealText(QPainter* p, CWenZi& text, const QBrush* brush)
     const QColor ink = bYangSeal ? color : QColor(Qt::white);
     // Placements read from a file may outnumber the characters, or fall short of them.
     const int n = std::min<qsizetype>(text.wenZiPtArr.size(), text.GetLength());
+    // Between the outlines only the same ink is painted (the glyphs' fills).
+    SealStrokes strokes(p);
     for (int i = 0; i < n; ++i) {
         const CWenZiPt& place = text.wenZiPtArr.at(i);
         const GlyphBox box = sealGlyphBox(text, place, vertical);
@@ -102,11 +69,11 @@ void CSealBase::DrawSealText(QPainter* p, CWenZi& text, const QBrush* brush)
         if (brush)
             pen.setBrush(*brush);
         if (text.bHollow) {
-            strokeGlyphOutline(p, path, pen);
+            strokes.strokePath(path, pen);
         } else {
             // Thin strokes are the font's own; only bolder ones get an outline on top.
             if (box.penWidth > 6)
-                strokeGlyphOutline(p, path, pen);
+                strokes.strokePath(path, pen);
             if (brush)
                 p->fillPath(path, *brush);
             else
@@ -201,9 +168,7 @@ void CSealBase::DrawStar(QPainter* p, const QBrush* brush)
         QPen pen(QColor(Qt::white), 20, Qt::SolidLine);
         if (brush)
             pen.setBrush(*brush);
-        p->setPen(pen);
-        p->setBrush(Qt::NoBrush);
-        p->drawPolygon(points, Qt::OddEvenFill);
+        sealDrawPolygonOutline(p, points, pen);
     } else if (w < 0.0001 || h < 0.0001) {
         return;
     } else {

@@ -8,6 +8,7 @@
 #include "model/CIcon.h"
 #include "model/CKuang.h"
 #include "model/SealPlatform.h"
+#include "model/SealStroke.h"
 #include "model/SealTypes.h"
 #include "model/TextureLineGeometry.h"
 
@@ -54,7 +55,7 @@ QPainterPath frameLines(const CKuang& k, int walkType)
     return path;
 }
 
-}  // namespace
+} // namespace
 
 void CKuang::DrawWenXian(QPainter* p, QColor& colour)
 {
@@ -63,7 +64,7 @@ void CKuang::DrawWenXian(QPainter* p, QColor& colour)
     if (wenLine.path.isEmpty())
         return;
     const double width = wenLine.dLineWidth > 0 ? 100 * wenLine.dLineWidth : 0;
-    p->strokePath(wenLine.path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    sealStrokePath(p, wenLine.path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
 }
 
 void CKuang::InitWenXian()
@@ -122,7 +123,7 @@ double iconSlope(int q0)
     return std::tan(q0 * kPi / 7);
 }
 
-}  // namespace
+} // namespace
 
 void CIcon::AddQuWenXian()
 {
@@ -172,7 +173,8 @@ void CIcon::AddZhiWenXian()
         if (sum > D / 2)
             sum -= D;
         const double xa = (h / 2 - sum) / m;
-        const QPointF start = std::fabs(xa) <= w / 2 ? QPointF(xa, m * xa + sum) : QPointF(w / 2, m * w / 2 + sum);
+        const QPointF start =
+            std::fabs(xa) <= w / 2 ? QPointF(xa, m * xa + sum) : QPointF(w / 2, m * w / 2 + sum);
         QPointF end(-w / 2, -m * w / 2 + sum);
         if (std::fabs(end.y()) > h / 2) {
             const double xe = (-h / 2 - sum) / m;
@@ -201,6 +203,6 @@ void CIcon::DrawWenXian(QPainter* p, QColor colour)
     // region), and give the caller its own clip back afterwards.
     p->save();
     p->setClipRect(QRectF(-w / 2, -h / 2, w, h), p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    p->strokePath(wenXianPath, QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    sealStrokePath(p, wenXianPath, QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p->restore();
 }

@@ -11,6 +11,7 @@
 
 #include "model/CSealBase.h"
 #include "model/SealDrawingGeometry.h"
+#include "support/DeviceWindow.h"
 #include "support/PrimitiveSeal.h"
 #include "support/RecordingPaintEngine.h"
 #include "support/SealTestMain.h"
@@ -85,15 +86,7 @@ QImage strokedGlyph(int pen, QSize size, double scale, QPointF corner)
     CWenZi text = CWenZi::standard();
     oneGlyph(text);
     text.iPenWidth = pen;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    p.translate(-corner);
-    seal.DrawSealText(&p, text, nullptr);
-    p.end();
-    return image;
+    return drawnThrough(size, scale, corner, [&](QPainter* p) { seal.DrawSealText(p, text, nullptr); });
 }
 
 // Winding number of `polygon` (closed) round `point`.
@@ -131,6 +124,8 @@ private slots:
     void polygonClipping_data();
     void polygonClipping();
     void strokeFarWiderThanTheDevice();
+    void hollowGlyphPastTheDevice_data();
+    void hollowGlyphPastTheDevice();
     void glyphsWithoutSizeOrPartnerAreSkipped_data();
     void glyphsWithoutSizeOrPartnerAreSkipped();
     void codeRingBox_data();
@@ -449,6 +444,66 @@ void TestTextDrawing::strokeFarWiderThanTheDevice()
         for (int x = 0; x < 60; x += 7)
             QCOMPARE(covered.pixelColor(x, y), QColor(200, 0, 0));
     }
+}
+
+// A hollow glyph is only outlined, whatever its stroke: with a stroke of width 0 (a line of one
+// device pixel) as with one far wider than the device, a device that shows part of the glyph
+// shows the pixels a device holding the whole glyph shows there.
+void TestTextDrawing::hollowGlyphPastTheDevice_data()
+{
+    QTest::addColumn<double>("glyphMm");
+    QTest::addColumn<double>("scale"); // pixels per scene unit
+    QTest::addColumn<int>("stroke");   // scene units
+    QTest::addColumn<int>("side");     // of the small device, pixels
+
+    // 1 px per mm; the glyph is 400 px on a device of 60.
+    for (const int stroke : {0, 1, 100, 10000})
+        QTest::addRow("400 mm glyph, 1 px/mm, stroke %d", stroke) << 400.0 << 0.01 << stroke << 60;
+    // 1000 % of a 96 dpi screen; the glyph is 1134 px on a device of 300.
+    for (const int stroke : {0, 1, 100, 10000})
+        QTest::addRow("30 mm glyph, 1000 %%, stroke %d", stroke) << 30.0 << 96 * 10 / 2540.0 << stroke << 300;
+}
+
+void TestTextDrawing::hollowGlyphPastTheDevice()
+{
+    QFETCH(double, glyphMm);
+    QFETCH(double, scale);
+    QFETCH(int, stroke);
+    QFETCH(int, side);
+
+    PrimitiveSeal seal(QPointF(0, 0), QColor(200, 0, 0));
+    CWenZi text = CWenZi::standard();
+    oneGlyph(text);
+    text.dZiWidth = text.dZiHeight = glyphMm;
+    text.iPenWidth = stroke;
+    text.bHollow = true;
+    const auto draw = [&](QPainter* p) { seal.DrawSealText(p, text, nullptr); };
+    QRectF glyph; // where the glyph's fill lies
+    {
+        text.bHollow = false;
+        text.iPenWidth = 0;
+        RecordingDevice dev;
+        QPainter p(&dev);
+        seal.DrawSealText(&p, text, nullptr);
+        p.end();
+        glyph = dev.deviceBounds();
+        text.bHollow = true;
+        text.iPenWidth = stroke;
+    }
+    QVERIFY(!glyph.isEmpty());
+    // The large device holds the glyph and its stroke with a margin; the small one looks at the
+    // middle of the glyph, where its strokes cross.
+    const double reach = stroke / 2.0 + 100 / scale;
+    const QRectF held = glyph.adjusted(-reach, -reach, reach, reach);
+    const QSize large(int(std::ceil(held.width() * scale)), int(std::ceil(held.height() * scale)));
+    const QPoint offset(large.width() / 2 - side / 2, large.height() / 2 - side / 2);
+    const QPointF corner = held.topLeft() + QPointF(offset) / scale;
+    const PixelComparison c = smallAgainstLarge(QSize(side, side), large, offset, scale, corner, 2, draw);
+    QVERIFY2(c.inked > side, qPrintable(QString::number(c.inked)));
+    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2 (%3 inked)")
+                                              .arg(c.differing)
+                                              .arg(c.largest)
+                                              .arg(c.inked)));
 }
 
 void TestTextDrawing::glyphsWithoutSizeOrPartnerAreSkipped_data()

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+// A drawing seen through devices of different sizes: the same scene drawn onto a small device
+// and onto a large one whose pixels line up with it, compared where they overlap.
+
+// `draw` onto a white antialiased image of `size` pixels at `scale` pixels per scene unit,
+// whose top left pixel shows scene point `corner`.
+inline QImage drawnThrough(QSize size, double scale, QPointF corner,
+                           const std::function<void(QPainter*)>& draw)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.translate(-corner);
+    draw(&p);
+    p.end();
+    return image;
+}
+
+// How the small device's pixels differ from the large one's at `offset` (the small device's
+// top left pixel within the large one).
+struct PixelComparison
+{
+    int differing = 0; // pixels whose channels differ by more than the tolerance
+    int largest = 0;   // the largest channel difference
+    int inked = 0;     // pixels of the small device that are not white
+};
+
+inline PixelComparison comparePixels(const QImage& small, const QImage& large, QPoint offset, int tolerance)
+{
+    PixelComparison c;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb a = small.pixel(x, y), b = large.pixel(x + offset.x(), y + offset.y());
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            c.largest = std::max(c.largest, d);
+                qDebug("diff at %d,%d: %08x vs %08x", x, y, a, b);
+            c.differing += d > tolerance;
+            c.inked += (a & 0xFFFFFF) != 0xFFFFFF;
+        }
+    }
+    return c;
+}
+
+// Draws `draw` onto a small device at `corner` and onto a large one `offset` pixels up and to
+// the left of it, and compares them.
+inline PixelComparison smallAgainstLarge(QSize small, QSize large, QPoint offset, double scale,
+                                         QPointF corner, int tolerance,
+                                         const std::function<void(QPainter*)>& draw)
+{
+    const QImage s = drawnThrough(small, scale, corner, draw);
+    const QImage l = drawnThrough(large, scale, corner - QPointF(offset) / scale, draw);
+    return comparePixels(s, l, offset, tolerance);
+}
