@@ -130,36 +130,46 @@ test('heads of bodies sent in chunks hold no share of the receive limit', { time
   }
 });
 
-test('a body sent in chunks holds what it has sent, and the bodies that wait for more give up rather than wait for each other', { timeout: 30000 }, async () => {
+// A body sent in chunks of 1 MiB: send(n) sends n more, end() the rest; reply resolves to
+// { status, text }.
+function chunkedBody(port, head) {
+  let req;
+  const reply = new Promise((resolve) => {
+    req = http.request({ host: '127.0.0.1', port, path: '/img', method: 'POST', agent: false, headers: { 'Transfer-Encoding': 'chunked' } }, (res) => {
+      let text = '';
+      res.on('data', (d) => (text += d));
+      res.on('end', () => resolve({ status: res.statusCode, text }));
+    });
+  });
+  req.on('error', () => {});
+  req.write(head);
+  return { reply, send: (n) => [...Array(n)].forEach(() => req.write(Buffer.alloc(MIB, 0x78))), end: () => req.end('"}') };
+}
+
+test('a body sent in chunks holds what it has sent, and bodies that wait for more give up rather than wait for each other', { timeout: 30000 }, async () => {
   const one = await startServer({ receiveMb: 64, idleMs: 60000, testJobs: true });
   try {
-    // Two bodies in chunks of 1 MiB, each sent up to 40 MiB: together they would need more
-    // than the limit, so one of them must give up with a 503 and the other is converted.
-    const chunked = () =>
-      new Promise((resolve) => {
-        const req = http.request({ host: '127.0.0.1', port: one.port, path: '/img', method: 'POST', agent: false, headers: { 'Transfer-Encoding': 'chunked' } }, (res) => {
-          let text = '';
-          res.on('data', (d) => (text += d));
-          res.on('end', () => resolve({ status: res.statusCode, text }));
-        });
-        req.on('error', () => {});
-        const head = JSON.stringify(small).slice(0, -1) + ',"pad":"';
-        req.write(head);
-        let sent = 0;
-        const next = () => {
-          while (sent < 40) {
-            ++sent;
-            if (!req.write(Buffer.alloc(MIB, 0x78))) return req.once('drain', next);
-          }
-          req.end('"}');
-        };
-        next();
-      });
-    const replies = await Promise.all([chunked(), chunked()]);
-    const statuses = replies.map((r) => r.status).sort();
-    assert.deepEqual(statuses, [200, 503], JSON.stringify(replies));
+    const { budget } = one.server;
+    const held = (bytes) => new Promise((resolve) => {
+      const check = () => budget.total - budget.free >= bytes && (budget.off('taken', check), resolve());
+      budget.on('taken', check);
+      check();
+    });
+    const head = JSON.stringify(small).slice(0, -1) + ',"pad":"';
+    const bodies = [chunkedBody(one.port, head), chunkedBody(one.port, head)];
+    // 30 MiB each fit, and are held as they come.
+    for (const body of bodies) body.send(30);
+    await held(60 * MIB);
+    // 10 MiB more each do not: the first to need more waits for a share, the second would
+    // wait for the first, which waits for it; it gives up, and the first is converted.
+    for (const body of bodies) {
+      body.send(10);
+      body.end();
+    }
+    const replies = await Promise.all(bodies.map((body) => body.reply));
+    assert.deepEqual(replies.map((r) => r.status).sort(), [200, 503], JSON.stringify(replies.map((r) => r.text.slice(0, 80))));
     assert.match(replies.find((r) => r.status === 503).text, /busy/);
-    assert.equal(one.server.budget.free, one.server.budget.total);
+    assert.equal(budget.free, budget.total);
   } finally {
     await one.close();
   }
