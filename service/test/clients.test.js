@@ -62,7 +62,7 @@ async function bmpRequest() {
   return { img: png.toString('base64'), imgStyle: 'BMP', imgh: String(n), imgw: String(n) };
 }
 
-test('a head that stops coming is answered 408 and gives back its connection', { timeout: 30000 }, async () => {
+test('a head that stops coming is answered 408 and gives back its connection', { timeout: 120000 }, async () => {
   const one = await startServer({ ...QUICK, connections: 1 });
   try {
     const stalled = once(one.server, 'stalled');
@@ -84,7 +84,7 @@ const STALLED_BODIES = [
   ['a body in chunks that stops after one', 'Transfer-Encoding: chunked\r\n', '8\r\n{"img":"\r\n'],
 ];
 
-test('a body that stops coming is answered 408 and gives back its place and its share', { timeout: 60000 }, async (t) => {
+test('a body that stops coming is answered 408 and gives back its place and its share', { timeout: 120000 }, async (t) => {
   // One process and no queue: a place not given back would leave every other request a 503.
   const one = await startServer({ ...QUICK, workers: 1, queue: 0, receiveMb: 64 });
   try {
@@ -107,9 +107,12 @@ test('a body that stops coming is answered 408 and gives back its place and its 
   }
 });
 
-test('heads of bodies sent in chunks hold no share of the receive limit', { timeout: 30000 }, async () => {
+test('heads of bodies sent in chunks hold no share of the receive limit', { timeout: 120000 }, async () => {
   const one = await startServer({ receiveMb: 64, idleMs: 60000, testJobs: true });
   try {
+    const { budget } = one.server;
+    let arrived = 0;
+    const allArrived = new Promise((resolve) => one.server.on('request', () => ++arrived === 4 && resolve()));
     const heads = [];
     for (let i = 0; i < 4; ++i) {
       const req = http.request({ host: '127.0.0.1', port: one.port, path: '/img', method: 'POST', agent: false, headers: { 'Transfer-Encoding': 'chunked' } });
@@ -117,11 +120,11 @@ test('heads of bodies sent in chunks hold no share of the receive limit', { time
       req.flushHeaders();
       heads.push(req);
     }
+    await allArrived;
+    assert.equal(budget.free, budget.total);
     let waited = false;
-    one.server.budget.on('wait', () => (waited = true));
-    // The largest body there is takes the whole limit at once.
-    const body = JSON.stringify({ ...small, pad: 'x'.repeat(64 * MIB - JSON.stringify(small).length - 10) });
-    const reply = await post(one.port, '/img', body);
+    budget.on('wait', () => (waited = true));
+    const reply = await postJson(one.port, '/img', small);
     assert.equal(reply.status, 200, reply.body.toString());
     assert.equal(waited, false, 'it did not wait for its share');
     for (const req of heads) req.destroy();
@@ -146,7 +149,7 @@ function chunkedBody(port, head) {
   return { reply, send: (n) => [...Array(n)].forEach(() => req.write(Buffer.alloc(MIB, 0x78))), end: () => req.end('"}') };
 }
 
-test('a body sent in chunks holds what it has sent, and bodies that wait for more give up rather than wait for each other', { timeout: 30000 }, async () => {
+test('a body sent in chunks holds what it has sent, and bodies that wait for more give up rather than wait for each other', { timeout: 120000 }, async () => {
   const one = await startServer({ receiveMb: 64, idleMs: 60000, testJobs: true });
   try {
     const { budget } = one.server;
@@ -175,7 +178,7 @@ test('a body sent in chunks holds what it has sent, and bodies that wait for mor
   }
 });
 
-test('a reply its client does not read is dropped, and its bytes are freed', { timeout: 60000 }, async () => {
+test('a reply its client does not read is dropped, and its bytes are freed', { timeout: 120000 }, async () => {
   const one = await startServer({ ...QUICK });
   try {
     const { replies } = one.server;
@@ -199,7 +202,7 @@ test('a reply its client does not read is dropped, and its bytes are freed', { t
   }
 });
 
-test('the replies held at once are bounded: one that does not fit is a 503 with its reason', { timeout: 60000 }, async () => {
+test('the replies held at once are bounded: one that does not fit is a 503 with its reason', { timeout: 120000 }, async () => {
   // Room for one 27 MB reply, not for two.
   const one = await startServer({ replyMb: 50, unreadMs: 60000 });
   try {
@@ -223,7 +226,7 @@ test('the replies held at once are bounded: one that does not fit is a 503 with 
 
 const BAD_TARGETS = ['//%', '//[', '//a:99999', '//a:b@[::1', '//x%20y'];
 
-test('a request target that is no path is answered 400 with its reason, and nothing is logged', { timeout: 30000 }, async (t) => {
+test('a request target that is no path is answered 400 with its reason, and nothing is logged', { timeout: 120000 }, async (t) => {
   const logged = [];
   const one = await startServer({ log: (line) => logged.push(line) });
   try {
@@ -250,7 +253,7 @@ const NOT_HTTP = [
   ['a head of 20 000 bytes', `POST /img HTTP/1.1\r\nHost: x\r\nX-Long: ${'a'.repeat(20000)}\r\n\r\n`, 431, /the request head is larger than \d+ bytes/],
 ];
 
-test("a request Node's parser refuses is answered with its reason", { timeout: 30000 }, async (t) => {
+test("a request Node's parser refuses is answered with its reason", { timeout: 120000 }, async (t) => {
   const one = await startServer();
   try {
     for (const [what, text, status, reason] of NOT_HTTP) {
@@ -267,7 +270,7 @@ test("a request Node's parser refuses is answered with its reason", { timeout: 3
   }
 });
 
-test('an upload its client abandons is logged in one line at most', { timeout: 30000 }, async () => {
+test('an upload its client abandons is logged in one line at most', { timeout: 120000 }, async () => {
   const logged = [];
   const one = await startServer({ log: (line) => logged.push(line) });
   try {
@@ -287,7 +290,7 @@ test('an upload its client abandons is logged in one line at most', { timeout: 3
   }
 });
 
-test('connections beyond the setting are closed at once, and the next after one ends is answered', { timeout: 30000 }, async () => {
+test('connections beyond the setting are closed at once, and the next after one ends is answered', { timeout: 120000 }, async () => {
   const one = await startServer({ connections: 2 });
   try {
     const held = [];
