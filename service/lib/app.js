@@ -9,11 +9,10 @@
 // held at once, while they come in and until they have gone to a conversion process, are at
 // most the receive setting in all; a request beyond that waits, unread, for its turn.
 
-const EventEmitter = require('events');
 const http = require('http');
-const v8 = require('v8');
-const vm = require('vm');
 const { ConversionPool, BUSY } = require('./pool');
+const { Budget } = require('./budget');
+const { Clients } = require('./clients');
 
 const MAX_BODY = 64 * 1024 * 1024;
 const PATHS = ['/img', '/docx', '/xls', '/power'];
@@ -23,6 +22,11 @@ const TEST_PATHS = ['/test/hold', '/test/grow'];
 // the answer only once it has sent everything sees the refusal instead of a broken connection;
 // past this much it is cut off.
 const MAX_DRAIN = 256 * 1024 * 1024;
+// The largest reply: a BMP of the largest picture (64 megapixels, 4 bytes each).
+const MAX_REPLY_MB = 256;
+// A reply goes out in pieces of this size, so that each one the client takes counts as progress.
+const REPLY_PIECE = 64 * 1024;
+const REPLIES_FULL = 'the service holds as many replies as it may; try again shortly';
 
 // The settings a service starts with, from the environment (README, "Export").
 function settingsFrom(env) {
@@ -39,20 +43,39 @@ function settingsFrom(env) {
     memoryMb: whole('SEAL_CONVERT_MEMORY_MB', 512, 64),
     // At least one body of the largest size must fit.
     receiveMb: whole('SEAL_CONVERT_RECEIVE_MB', 256, MAX_BODY / (1024 * 1024)),
+    // And one reply of the largest size.
+    replyMb: whole('SEAL_CONVERT_REPLY_MB', 512, MAX_REPLY_MB),
+    connections: whole('SEAL_CONVERT_CONNECTIONS', 256, 1),
+    idleMs: whole('SEAL_CONVERT_IDLE_SECONDS', 10, 1) * 1000,
+    unreadMs: whole('SEAL_CONVERT_UNREAD_SECONDS', 10, 1) * 1000,
   };
 }
 
-function sendText(res, status, text) {
+// The path of a request target ("/img", "/img?x", "http://host/img"); null when it is none.
+function targetPath(target) {
+  try {
+    return new URL(target, 'http://localhost').pathname;
+  } catch (e) {
+    return null;
+  }
+}
+
+function sendText(res, status, text, { clients, close = false }) {
   const body = Buffer.from(text + '\n', 'utf8');
-  res.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': body.length });
+  const headers = { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': body.length };
+  if (close) headers.Connection = 'close';
+  res.writeHead(status, headers);
+  clients.sending(res);
   res.end(body);
 }
 
 // Refuses a request whose body has not been read, or not all of it: the refusal goes out at
 // once, the connection is closed once the body is in.
-function refuseBody(req, res, status, reason) {
+function refuseBody(req, res, status, reason, { clients }) {
+  if (res.destroyed) return;
   const text = Buffer.from(reason + '\n', 'utf8');
   res.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': text.length, Connection: 'close' });
+  clients.sending(res);
   res.write(text);
   let drained = 0;
   req.on('data', (chunk) => {
@@ -60,158 +83,171 @@ function refuseBody(req, res, status, reason) {
     if (drained > MAX_DRAIN) req.destroy();
   });
   req.on('end', () => res.end());
+  req.resume();
 }
 
-// A full collection of this process's heap. Bodies are large buffers outside the heap, which
-// V8 would free only at a collection it needs for room of its own, so an idle service would keep
-// the last bodies it received.
-const collect = (() => {
-  v8.setFlagsFromString('--expose-gc');
-  return vm.runInNewContext('gc');
-})();
-const COLLECT_AFTER = 64 * 1024 * 1024;
-
-// The bytes of request bodies held at once. Requests take their share in the order they
-// asked for it. It emits 'wait' when a request has to wait for its share (for the tests).
-class ReceiveBudget extends EventEmitter {
-  constructor(bytes) {
-    super();
-    this.total = bytes;
-    this.free = bytes;
-    this.waiting = [];
-    this.givenBack = 0; // since the last collection
+// The request body as { parts, held }: the buffers it came in and the share of the receive
+// limit it holds, to be given back once the body has gone to a conversion process. Null when
+// there is nothing to convert: the client left, or has been answered (413 for a body over
+// the limit, 408 for one that stopped coming, 503 when no share is left for it) and its share
+// given back. A body of a declared length takes its whole share before it is read, and is
+// collected into one buffer of that length; one sent in chunks takes its share as they come,
+// and keeps them as they came. Nothing here refers to the body once it has been handed on.
+async function receive(req, res, options) {
+  const { budget, clients, maxBody } = options;
+  const length = req.headers['content-length'];
+  const declared = length === undefined ? null : Number(length);
+  clients.waiting(res);
+  if (declared !== null && !(await budget.take(declared, res))) return null;
+  let held = declared || 0;
+  // Its client left while it waited for its share.
+  if (res.destroyed) {
+    budget.give(held);
+    return null;
   }
-
-  // Resolves to true once `bytes` are held for the caller, or to false when the response
-  // closes first (the client left).
-  take(bytes, res) {
-    return new Promise((resolve) => {
-      const waiter = { bytes, resolve };
-      this.waiting.push(waiter);
-      this.grant();
-      if (!this.waiting.includes(waiter)) return;
-      this.emit('wait');
-      res.on('close', () => {
-        const i = this.waiting.indexOf(waiter);
-        if (i < 0) return;
-        this.waiting.splice(i, 1);
-        resolve(false);
-        this.grant();
-      });
-    });
-  }
-
-  // Once no body is held any more, and many have come and gone, their buffers go back to the
-  // system.
-  give(bytes) {
-    this.free += bytes;
-    this.givenBack += bytes;
-    this.grant();
-    if (this.free === this.total && this.givenBack >= COLLECT_AFTER) {
-      this.givenBack = 0;
-      setImmediate(collect);
-    }
-  }
-
-  grant() {
-    while (this.waiting.length > 0 && this.waiting[0].bytes <= this.free) {
-      const waiter = this.waiting.shift();
-      this.free -= waiter.bytes;
-      waiter.resolve(true);
-    }
-  }
-}
-
-// The request body as a list of buffers, or null when there is nothing to answer with a file:
-// a 413 has been sent for a body over maxBody bytes, or the client left before its body was
-// complete. A body of a declared length is collected into one buffer of that length; one sent
-// in chunks keeps the chunks as they came. Either way nothing is copied again.
-function readBody(req, res, maxBody, declared) {
-  return new Promise((resolve, reject) => {
-    // Its client left while it waited for its share of the receive limit.
-    if (res.destroyed) return resolve(null);
-    const whole = Number.isFinite(declared) ? Buffer.allocUnsafe(declared) : null;
-    const parts = whole ? [whole] : [];
+  return new Promise((resolve) => {
+    let whole = declared !== null ? Buffer.allocUnsafe(declared) : null;
+    let parts = whole ? [whole] : [];
     let size = 0;
-    let refused = false;
-    req.on('data', (chunk) => {
-      if (refused) return;
+    let settled = false;
+    const settle = (body) => {
+      if (settled) return;
+      settled = true;
+      req.off('data', onData);
+      req.off('end', onEnd);
+      req.off('close', onClose);
+      whole = null;
+      parts = null;
+      if (body === null) budget.give(held);
+      else clients.waiting(res);
+      resolve(body && { parts: body, held });
+    };
+    const onStalled = (reason) => {
+      if (settled) return;
+      settle(null);
+      sendText(res, 408, reason, { clients, close: true });
+    };
+    const onData = (chunk) => {
       if (size + chunk.length > (whole ? whole.length : maxBody)) {
-        refused = true;
-        parts.length = 0;
-        refuseBody(req, res, 413, `body larger than ${maxBody} bytes`);
-        resolve(null);
-        return;
+        settle(null);
+        return refuseBody(req, res, 413, `body larger than ${maxBody} bytes`, options);
       }
-      if (whole) chunk.copy(whole, size);
-      else parts.push(chunk);
       size += chunk.length;
-    });
-    req.on('end', () => {
-      if (!refused) resolve(parts);
-    });
+      if (whole) return chunk.copy(whole, size - chunk.length);
+      parts.push(chunk);
+      if (budget.tryTake(chunk.length)) return (held += chunk.length);
+      req.pause();
+      clients.waiting(res);
+      budget.grow(chunk.length, held, res).then((granted) => {
+        if (settled) return granted && budget.give(chunk.length);
+        if (!granted) {
+          settle(null);
+          return refuseBody(req, res, 503, BUSY, options);
+        }
+        held += chunk.length;
+        clients.receiving(res, onStalled);
+        req.resume();
+      });
+    };
+    const onEnd = () => settle(parts);
     // A client that goes away mid-body gets no answer.
-    req.on('close', () => {
-      if (!req.complete && !refused) resolve(null);
-    });
-    req.on('error', reject);
+    const onClose = () => settle(null);
+    req.on('data', onData);
+    req.on('end', onEnd);
+    req.on('close', onClose);
+    clients.receiving(res, onStalled);
   });
+}
+
+// Sends a finished file, in pieces as the client takes them; what it held is given back once
+// it has gone or the connection has closed.
+function sendFile(res, reply, { clients }) {
+  let body = reply.body;
+  reply.body = null;
+  let release = reply.release;
+  res.on('close', () => {
+    body = null;
+    if (release) release();
+    release = null;
+  });
+  res.writeHead(200, { 'Content-Type': reply.type, 'Content-Length': body.length });
+  clients.sending(res);
+  let at = 0;
+  const next = () => {
+    while (body) {
+      const piece = body.subarray(at, at + REPLY_PIECE);
+      at += piece.length;
+      if (at >= body.length) {
+        body = null;
+        return res.end(piece);
+      }
+      if (!res.write(piece)) return res.once('drain', next);
+    }
+  };
+  next();
 }
 
 async function handle(req, res, options) {
-  const path = new URL(req.url, 'http://localhost').pathname;
-  if (!PATHS.includes(path) && !(options.testJobs && TEST_PATHS.includes(path))) return sendText(res, 404, `no such path: ${path}`);
+  const { pool, clients } = options;
+  // Nothing a client sends is thrown: one that goes away is seen by 'close'.
+  req.on('error', () => {});
+  if (!(await clients.turn(req, res))) return;
+  const path = targetPath(req.url);
+  if (path === null) return sendText(res, 400, 'the request target is not a path', options);
+  if (!PATHS.includes(path) && !(options.testJobs && TEST_PATHS.includes(path))) return sendText(res, 404, `no such path: ${path}`, options);
   if (req.method !== 'POST') {
     res.setHeader('Allow', 'POST');
-    return sendText(res, 405, 'only POST is answered');
+    return sendText(res, 405, 'only POST is answered', options);
   }
   const length = req.headers['content-length'];
-  const declared = length === undefined ? NaN : Number(length);
-  if (declared > options.maxBody) return refuseBody(req, res, 413, `body larger than ${options.maxBody} bytes`);
-  const { pool, budget } = options;
-  if (!pool.reserve()) return refuseBody(req, res, 503, BUSY);
-  // A body of unknown length is counted as the largest.
-  const held = Number.isFinite(declared) ? declared : options.maxBody;
-  let body = null;
-  if (await budget.take(held, res)) {
-    body = await readBody(req, res, options.maxBody, declared).catch((e) => {
-      budget.give(held);
-      pool.unreserve();
-      throw e;
-    });
-    if (body === null) budget.give(held);
-  }
+  if (Number(length) > options.maxBody) return refuseBody(req, res, 413, `body larger than ${options.maxBody} bytes`, options);
+  if (!pool.reserve()) return refuseBody(req, res, 503, BUSY, options);
+  let body = await receive(req, res, options);
   if (body === null) return pool.unreserve();
-  const job = pool.run(path, body, { reserved: true, onSent: () => budget.give(held) });
+  const { budget } = options;
+  const held = body.held;
+  let job = pool.run(path, body.parts, { reserved: true, onSent: () => budget.give(held) });
   body = null;
   // A client that goes away ends its conversion.
   res.on('close', () => {
-    if (!res.writableFinished) job.cancel();
+    if (job && !res.writableFinished) job.cancel();
   });
   const reply = await job.promise;
-  if (res.destroyed) return;
-  if (reply.status !== 200) return sendText(res, reply.status, reply.reason);
-  res.writeHead(200, { 'Content-Type': reply.type, 'Content-Length': reply.body.length });
-  res.end(reply.body);
+  job = null;
+  if (res.destroyed) {
+    if (reply.release) reply.release();
+    return;
+  }
+  if (reply.status !== 200) return sendText(res, reply.status, reply.reason, options);
+  sendFile(res, reply, options);
 }
 
 // options: maxBody, log, testJobs (the tests' own jobs, never in a service that is run), and
-// the pool's settings (settingsFrom); the server's close() also ends the conversion processes.
+// the settings (settingsFrom); the server's close() also ends the conversion processes.
 function createServer(options = {}) {
   const settings = { maxBody: MAX_BODY, log: (line) => console.error(line), testJobs: false, ...settingsFrom({}), ...options };
+  const replies = new Budget(settings.replyMb * 1024 * 1024);
+  // A reply is taken from its conversion process only when it fits in the replies' share.
+  settings.admitReply = (bytes) => {
+    if (!replies.tryTake(bytes)) return null;
+    return () => replies.give(bytes);
+  };
+  settings.repliesFull = REPLIES_FULL;
   settings.pool = new ConversionPool(settings);
-  settings.budget = new ReceiveBudget(settings.receiveMb * 1024 * 1024);
+  settings.budget = new Budget(settings.receiveMb * 1024 * 1024);
   const server = http.createServer((req, res) => {
     handle(req, res, settings).catch((e) => {
       settings.log(`${req.url}: ${e && e.stack ? e.stack : e}`);
-      if (!res.headersSent) sendText(res, 500, 'the conversion failed');
+      if (!res.headersSent) sendText(res, 500, 'the conversion failed', settings);
       else res.destroy();
     });
   });
+  settings.clients = new Clients(server, settings);
   server.pool = settings.pool;
   server.budget = settings.budget;
+  server.replies = replies;
   server.on('close', () => settings.pool.close());
   return server;
 }
 
-module.exports = { createServer, settingsFrom, MAX_BODY, PATHS };
+module.exports = { createServer, settingsFrom, MAX_BODY, PATHS, REPLIES_FULL };

@@ -20,9 +20,13 @@ function writeFrame(socket, header, parts, done = () => {}) {
 }
 
 // Takes the pipe's chunks as they come and calls onFrame(header, body) for each whole frame.
+// admit(header), when given, is asked before a frame's body is collected: when it says no,
+// the body's bytes are passed over and nothing is held for them.
 class FrameReader {
-  constructor(onFrame) {
+  constructor(onFrame, admit = () => true) {
     this.onFrame = onFrame;
+    this.admit = admit;
+    this.skip = 0;
     this.head = EMPTY;
     this.header = null;
     this.body = null;
@@ -31,6 +35,11 @@ class FrameReader {
 
   push(chunk) {
     for (;;) {
+      if (this.skip > 0) {
+        const passed = Math.min(this.skip, chunk.length);
+        this.skip -= passed;
+        chunk = chunk.subarray(passed);
+      }
       if (this.body === null) {
         if (chunk.length === 0) return;
         this.head = this.head.length > 0 ? Buffer.concat([this.head, chunk]) : chunk;
@@ -42,6 +51,11 @@ class FrameReader {
         this.header = JSON.parse(this.head.toString('utf8', 4, 4 + size));
         chunk = this.head.subarray(4 + size);
         this.head = EMPTY;
+        if (!this.admit(this.header)) {
+          this.skip = this.header.length;
+          this.header = null;
+          continue;
+        }
         this.body = Buffer.allocUnsafe(this.header.length);
         this.at = 0;
       }

@@ -147,7 +147,10 @@ class ConversionPool extends EventEmitter {
     child.ready = false;
     child.errors = '';
     child.data = child.stdio[4];
-    const reader = new FrameReader((header, body) => this.replied(child, header, body));
+    const reader = new FrameReader(
+      (header, body) => this.replied(child, header, body),
+      (header) => this.admit(child, header),
+    );
     child.data.on('data', (chunk) => reader.push(chunk));
     child.data.on('error', () => {}); // a killed process's pipe; its end is handled on 'close'
     child.stderr.on('data', (text) => (child.errors = (child.errors + text).slice(-STDERR_KEPT)));
@@ -165,13 +168,25 @@ class ConversionPool extends EventEmitter {
     return child;
   }
 
+  // A finished file is taken only when settings.admitReply(bytes) gives it room (and a function
+  // that gives the room back); when it does not, the conversion ends with a 503.
+  admit(child, header) {
+    const job = this.running.get(child);
+    if (!job) return false;
+    if (header.status !== 200 || !this.settings.admitReply) return true;
+    job.release = this.settings.admitReply(header.length);
+    if (!job.release) this.finish(job, { status: 503, reason: this.settings.repliesFull });
+    return Boolean(job.release);
+  }
+
   replied(child, header, body) {
     const job = this.running.get(child);
     if (!job) return;
     if (header.log) this.settings.log(`${job.urlPath}: ${header.log}`);
     this.running.delete(child);
     this.idle.push(child);
-    const reply = header.status === 200 ? { status: 200, type: header.type, body } : { status: header.status, reason: header.reason };
+    const reply = header.status === 200 ? { status: 200, type: header.type, body, release: job.release } : { status: header.status, reason: header.reason };
+    job.release = null;
     this.finish(job, reply, false);
   }
 
@@ -221,6 +236,9 @@ class ConversionPool extends EventEmitter {
     const queued = this.queue.indexOf(job);
     if (queued >= 0) this.queue.splice(queued, 1);
     this.dropBody(job);
+    // Room taken for a reply that will not be sent.
+    if (job.release) job.release();
+    job.release = null;
     if (endProcess && job.child && this.running.get(job.child) === job) {
       this.forget(job.child);
       job.child.kill('SIGKILL');
