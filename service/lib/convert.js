@@ -162,6 +162,24 @@ async function toPowerPoint(request) {
   return pptx.write({ outputType: 'nodebuffer' });
 }
 
+// Runs every decoder and encoder once on tiny pictures, before a process takes its first job:
+// otherwise the first request of each format in every fresh process (and processes are
+// replaced after large pictures) pays for libvips loading that format's code and V8 compiling
+// the encoders written here. The pictures have few colours and many (GIF takes both ways).
+async function warmUp() {
+  const width = 24;
+  const height = 16;
+  const many = Buffer.alloc(width * height * 4);
+  for (let i = 0; i < width * height; ++i) many.writeUInt32BE((Math.imul(i, 0x9e3779b1) | 0xff) >>> 0, 4 * i);
+  const few = Buffer.alloc(width * height * 4, 0xff);
+  few.fill(0, 0, few.length / 2);
+  for (const data of [many, few]) {
+    const picture = { data, width, height, density: { x: 23622, y: 23622 } };
+    for (const bytes of [await ENCODERS.PNG(picture), encodeBmp(picture)]) await toImage({ bytes, width, height, style: 'PNG' });
+    for (const encode of Object.values(ENCODERS)) await encode(picture);
+  }
+}
+
 async function convert(path, request) {
   switch (path) {
     case '/img':
@@ -177,4 +195,4 @@ async function convert(path, request) {
   }
 }
 
-module.exports = { convert, IMAGE_TYPES };
+module.exports = { convert, warmUp, IMAGE_TYPES };
