@@ -128,7 +128,7 @@ class ConversionPool extends EventEmitter {
   // running process will take over gets a 503 with the reason.
   dispatch() {
     while (!this.closed && this.queue.length > 0 && this.hasRoom()) {
-      const child = this.idle.pop() || (!this.startRetry && this.spawn());
+      const child = this.takeIdle() || (!this.startRetry && this.spawn());
       if (!child) {
         if (this.running.size > 0) return;
         const job = this.queue[0];
@@ -144,6 +144,13 @@ class ConversionPool extends EventEmitter {
       if (child.ready) this.startClock(job);
       this.watch();
     }
+  }
+
+  // An idle process, one that has loaded first: one that is still loading (it just took the
+  // place of a grown one) would hold the job up for its load.
+  takeIdle() {
+    for (let i = this.idle.length - 1; i >= 0; --i) if (this.idle[i].ready) return this.idle.splice(i, 1)[0];
+    return this.idle.pop();
   }
 
   dropBody(job) {

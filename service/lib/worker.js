@@ -41,11 +41,15 @@ new Worker(
   { eval: true, stdin: false, stdout: false, stderr: false },
 ).unref();
 
-async function answer(path, bytes) {
+// frame: { bytes } of the request body, let go of once parsed: of the largest picture's
+// request, the body and its parsed text are some 110 MB that the conversion does not need.
+async function answer(path, frame) {
   try {
-    if (testJobs && path.startsWith('/test/')) return await testJob(path, bytes);
-    const body = parseBody(bytes);
+    if (testJobs && path.startsWith('/test/')) return await testJob(path, frame.bytes);
+    let body = parseBody(frame.bytes);
+    frame.bytes = null;
     const request = path === '/img' ? imageRequest(body) : officeRequest(path, body);
+    body = null;
     const file = await convert(path, request);
     return { header: { status: 200, type: file.type }, body: file.body };
   } catch (e) {
@@ -56,8 +60,9 @@ async function answer(path, bytes) {
 
 const reader = new FrameReader(async (header, bytes) => {
   process.send({ started: header.path });
-  const reply = await answer(header.path, bytes);
+  const frame = { bytes };
   bytes = null;
+  const reply = await answer(header.path, frame);
   writeFrame(channel, reply.header, reply.body ? [reply.body] : [], () => {
     // What the conversion held goes back to the system now, not at some later collection
     // while this process waits for its next request; then the service may see how much this
