@@ -39,8 +39,8 @@ const BUSY = 'the service is busy; try again shortly';
 // seconds of their coming back, without spending itself on starts that fail.
 const START_RETRY_MS = 100;
 const START_RETRY_MAX_MS = 5000;
-// How often a job is given to a fresh process when its process ended before it began; a process
-// that cannot even take a job (a broken install) should not take the job round for ever.
+// The processes a job may go to, when each ends before beginning it; processes that cannot
+// even take a job (a broken install) should not pass it round for ever.
 const HANDOVERS = 3;
 // A process whose resident size after a conversion is this much over its size when fresh is
 // replaced: glibc and libvips keep what a large picture made them take (a 4000 x 4000
