@@ -17,7 +17,7 @@ const { Clients } = require('./clients');
 const MAX_BODY = 64 * 1024 * 1024;
 const PATHS = ['/img', '/docx', '/xls', '/power'];
 // Paths of the tests' own jobs (lib/worker.js), answered only by a service made with testJobs.
-const TEST_PATHS = ['/test/hold', '/test/grow'];
+const TEST_PATHS = ['/test/hold', '/test/grow', '/test/keep', '/test/spin'];
 // After a refusal the rest of the body is still read, and dropped, so that a client that reads
 // the answer only once it has sent everything sees the refusal instead of a broken connection;
 // past this much it is cut off.

@@ -2,12 +2,16 @@
 // The four conversions. Each takes a checked request (lib/requests.js) and returns the finished
 // file as a Buffer; nothing is written to disk. Pictures are decoded and encoded by libvips
 // (sharp), BMP by lib/bmp.js (jimp for the kinds it leaves), as libvips does neither, and GIF
-// by lib/gif.js where the picture's colours fit its palette.
+// by lib/gif.js, which needs less memory for the largest picture than libvips' quantiser.
+//
+// Memory: the largest picture (64 megapixels) is 256 MiB decoded; a conversion holds that
+// once, with its encoder's output, and the Office documents take a PNG as it came, without
+// decoding it into memory at all.
 
 const sharp = require('sharp');
 const { RequestError, MAX_PIXELS } = require('./requests');
 const { decodeBmp, encodeBmp } = require('./bmp');
-const { exactGif } = require('./gif');
+const { gifOf } = require('./gif');
 const { readDensity, pngWithDensity, jpegWithDensity, tiffDensity, tiffWithoutUnit } = require('./density');
 
 // The other libraries load when first used: together they take seconds to load, which would
@@ -68,8 +72,8 @@ async function decodePixels(bytes) {
 const pixels = ({ data, width, height }) => sharp(data, { raw: { width, height, channels: 4 } });
 
 // GIF keeps one colour for "transparent": pixels the program made see-through stay so, the ink
-// keeps its colour. A seal's few colours make the palette as they are (lib/gif.js); a picture
-// of more colours gets libvips' quickest palette search (effort 1), without dithering.
+// keeps its colour. A seal's few colours make the palette as they are; a picture of more
+// colours gets a palette searched for it, without dithering (lib/gif.js).
 // Every format but GIF carries the picture's density.
 const ENCODERS = {
   BMP: async (picture) => encodeBmp(picture),
@@ -78,7 +82,7 @@ const ENCODERS = {
     const tiff = await pixels(picture).removeAlpha().tiff({ compression: 'lzw', ...tiffDensity(picture.density) }).toBuffer();
     return picture.density ? tiff : tiffWithoutUnit(tiff);
   },
-  GIF: async (picture) => exactGif(picture) || pixels(picture).gif({ effort: 1, dither: 0 }).toBuffer(),
+  GIF: async (picture) => gifOf(picture),
   PNG: async (picture) => pngWithDensity(await pixels(picture).png().toBuffer(), picture.density),
 };
 
@@ -92,17 +96,31 @@ async function toImage({ bytes, width, height, style }) {
   return { body: await ENCODERS[style](picture), type: type.mime };
 }
 
+const isPng = (bytes) => bytes.length >= 8 && bytes.readUInt32BE(0) === 0x89504e47 && bytes.readUInt32BE(4) === 0x0d0a1a0a;
+
+// The picture of an Office request as PNG. A PNG, as the program sends, goes in as it came,
+// with its own density: it is only decoded once, in strips, keeping one channel (a quarter of
+// its pixels' size), so that a damaged one is refused as before. A BMP is converted.
 async function asPng(bytes) {
-  return ENCODERS.PNG(await decode(bytes));
+  if (!isPng(bytes)) return ENCODERS.PNG(await decode(bytes));
+  try {
+    await sharp(bytes, { limitInputPixels: MAX_PIXELS, failOn: 'error', sequentialRead: true }).extractChannel(0).raw().toBuffer();
+  } catch (e) {
+    throw new RequestError('"img" cannot be decoded');
+  }
+  return bytes;
 }
 
 // EMU to the 96-dpi pixels that docx and exceljs take for a picture's size (both multiply by 9525).
 const emuToPixels = (emu) => emu / 9525;
 
-// Word: one paragraph holding the picture at imgw x imgh centimetres.
+// Word: one paragraph holding the picture at imgw x imgh centimetres. docx names a picture by
+// a hash of its bytes, computed in JavaScript (seconds for the largest picture): it is given
+// the PNG's header to name it by, and the whole PNG goes into the file under that name.
 async function toWord(request) {
   const docx = docxLibrary();
   const png = await asPng(request.bytes);
+  const header = png.subarray(0, 33);
   const document = new docx.Document({
     sections: [
       {
@@ -111,7 +129,7 @@ async function toWord(request) {
             children: [
               new docx.ImageRun({
                 type: 'png',
-                data: png,
+                data: header,
                 transformation: { width: emuToPixels(request.emuWidth), height: emuToPixels(request.emuHeight) },
                 altText: { name: 'seal', title: 'seal', description: 'seal' },
               }),
@@ -121,7 +139,13 @@ async function toWord(request) {
       },
     ],
   });
-  return docx.Packer.toBuffer(document);
+  // As docx.Packer.toBuffer, but the picture, PNG already, is stored rather than compressed
+  // once more: that would only take seconds and another copy of it.
+  const zip = docx.Packer.compiler.compile(document, undefined, []);
+  const media = zip.file(/^word\/media\//);
+  if (media.length !== 1) throw new Error(`a Word document with ${media.length} pictures`);
+  zip.file(media[0].name, png, { binary: true, compression: 'STORE' });
+  return zip.generateAsync({ type: 'nodebuffer', mimeType: OFFICE_TYPES['/docx'], compression: 'DEFLATE' });
 }
 
 // Excel: one sheet with the picture at imgw x imgh pixels (96 dpi), its top left corner in A1.
@@ -162,6 +186,24 @@ async function toPowerPoint(request) {
   return pptx.write({ outputType: 'nodebuffer' });
 }
 
+// Runs every decoder and encoder once on tiny pictures, before a process takes its first job:
+// otherwise the first request of each format in every fresh process (and processes are
+// replaced after large pictures) pays for libvips loading that format's code and V8 compiling
+// the encoders written here. The pictures have few colours and many (GIF takes both ways).
+async function warmUp() {
+  const width = 24;
+  const height = 16;
+  const many = Buffer.alloc(width * height * 4);
+  for (let i = 0; i < width * height; ++i) many.writeUInt32BE((Math.imul(i, 0x9e3779b1) | 0xff) >>> 0, 4 * i);
+  const few = Buffer.alloc(width * height * 4, 0xff);
+  few.fill(0, 0, few.length / 2);
+  for (const data of [many, few]) {
+    const picture = { data, width, height, density: { x: 23622, y: 23622 } };
+    for (const bytes of [await ENCODERS.PNG(picture), encodeBmp(picture)]) await toImage({ bytes, width, height, style: 'PNG' });
+    for (const encode of Object.values(ENCODERS)) await encode(picture);
+  }
+}
+
 async function convert(path, request) {
   switch (path) {
     case '/img':
@@ -177,4 +219,4 @@ async function convert(path, request) {
   }
 }
 
-module.exports = { convert, IMAGE_TYPES };
+module.exports = { convert, warmUp, IMAGE_TYPES };

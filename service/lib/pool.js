@@ -10,8 +10,17 @@
 // watched through its resident size, read from /proc ten times a second while it converts:
 // over residentLimitMb() it is killed. Where /proc cannot be read only the heap is limited.
 //
-// Events, for the tests: 'started' ({ pid, path }) when a process begins a body, 'exit' (pid)
-// when a process has ended.
+// A process that cannot be started (no file descriptor or no memory left) is tried again
+// later, at growing intervals (START_RETRY_MS up to START_RETRY_MAX_MS); meanwhile a request
+// that no running process can take gets a 503 with the reason, and the service goes on
+// answering. A job whose process ends before it has begun the job (killed from outside while
+// idle) goes to a fresh process instead. A process that has grown well past its fresh size
+// after a conversion (GROWN_MB) is replaced, so that an idle service gives its memory back.
+//
+// Events, for the tests: 'ready' (pid) when a process has loaded and can convert, 'started'
+// ({ pid, path }) when a process begins a body, 'exit' (pid) when a process has ended,
+// 'unstartable' (reason) when a process could not be started, 'settled' (pid, replaced) when
+// an idle process's memory has been looked at after a job (and it was replaced or not).
 
 const { fork } = require('child_process');
 const EventEmitter = require('events');
@@ -25,6 +34,19 @@ const WATCH_MS = 100;
 const OUT_OF_HEAP = /JavaScript heap out of memory|Reached heap limit/;
 const STDERR_KEPT = 16 * 1024;
 const BUSY = 'the service is busy; try again shortly';
+// Retries of a process start that failed: the first after 100 ms, then twice as long each time
+// up to 5 s, so that a service short of descriptors tries often enough to recover within
+// seconds of their coming back, without spending itself on starts that fail.
+const START_RETRY_MS = 100;
+const START_RETRY_MAX_MS = 5000;
+// The processes a job may go to, when each ends before beginning it; processes that cannot
+// even take a job (a broken install) should not pass it round for ever.
+const HANDOVERS = 3;
+// A process whose resident size after a conversion is this much over its size when fresh is
+// replaced: glibc and libvips keep what a large picture made them take (a 4000 x 4000
+// conversion leaves some 300 MiB), while a seal at 600 dpi leaves a few MiB. 128 MiB lets a
+// run of ordinary seals go on in one process and replaces it after a large picture.
+const GROWN_MB = 128;
 
 // The resident size a conversion process may reach, in MiB: its heap, as much again for what
 // lives outside it, and 256 MiB for the process itself and the pixels of the largest picture.
@@ -51,12 +73,19 @@ class ConversionPool extends EventEmitter {
     this.reserved = 0; // places held for requests whose bodies are still coming in
     this.children = new Set(); // every process not yet ended
     this.closed = false;
+    this.grownMb = settings.grownMb ?? GROWN_MB;
+    this.startRetryMs = START_RETRY_MS;
+    this.startRetry = null; // the timer of the next try after a start that failed
     this.fill();
   }
 
   // Processes are started ahead, and again when one ends, so a request never waits for one to load.
   fill() {
-    while (!this.closed && this.idle.length + this.running.size < this.settings.workers) this.idle.push(this.spawn());
+    while (!this.closed && !this.startRetry && this.idle.length + this.running.size < this.settings.workers) {
+      const child = this.spawn();
+      if (!child) break;
+      this.idle.push(child);
+    }
   }
 
   // Whether one more request could be converted or wait in the queue now. A request holds its
@@ -78,7 +107,7 @@ class ConversionPool extends EventEmitter {
   // (its client left). onSent() is called once the body is no longer needed here: it has gone
   // to a process, or the job has ended first.
   run(urlPath, parts, { reserved = false, onSent = () => {} } = {}) {
-    const job = { urlPath, parts, onSent, done: false };
+    const job = { urlPath, parts, onSent, done: false, begun: false, handovers: 0 };
     job.promise = new Promise((resolve) => (job.resolve = resolve));
     job.cancel = () => this.finish(job, { status: 499, reason: 'the client left' });
     if (!reserved && !this.reserve()) {
@@ -95,16 +124,33 @@ class ConversionPool extends EventEmitter {
     return this.idle.length > 0 || this.running.size < this.settings.workers;
   }
 
+  // Gives waiting jobs to free processes. When no process can be started, a job that no
+  // running process will take over gets a 503 with the reason.
   dispatch() {
     while (!this.closed && this.queue.length > 0 && this.hasRoom()) {
+      const child = this.takeIdle() || (!this.startRetry && this.spawn());
+      if (!child) {
+        if (this.running.size > 0) return;
+        const job = this.queue[0];
+        this.finish(job, { status: 503, reason: `no conversion process can be started now (${this.unstartable}); try again shortly` });
+        continue;
+      }
       const job = this.queue.shift();
-      const child = this.idle.pop() || this.spawn();
       this.running.set(child, job);
       job.child = child;
-      writeFrame(child.data, { path: job.urlPath }, job.parts, () => this.dropBody(job));
+      // The body is kept until the process says it has begun the job, so that a process that
+      // ends before then hands the job on whole.
+      writeFrame(child.data, { path: job.urlPath }, job.parts);
       if (child.ready) this.startClock(job);
       this.watch();
     }
+  }
+
+  // An idle process, one that has loaded first: one that is still loading (it just took the
+  // place of a grown one) would hold the job up for its load.
+  takeIdle() {
+    for (let i = this.idle.length - 1; i >= 0; --i) if (this.idle[i].ready) return this.idle.splice(i, 1)[0];
+    return this.idle.pop();
   }
 
   dropBody(job) {
@@ -137,12 +183,25 @@ class ConversionPool extends EventEmitter {
     }, WATCH_MS);
   }
 
+  // A new process, or null when none can be started now (another try is then on its way).
+  // Its standard input is a pipe from this process that nothing is written to: the process
+  // ends itself once that pipe closes, which happens when this process ends in any way.
   spawn() {
     const { memoryMb } = this.settings;
-    const child = fork(WORKER_SCRIPT, this.settings.testJobs ? ['--test-jobs'] : [], {
-      execArgv: [`--max-old-space-size=${memoryMb}`, '--expose-gc'],
-      stdio: ['ignore', 'ignore', 'pipe', 'ipc', 'pipe'],
-    });
+    let child;
+    try {
+      child = fork(WORKER_SCRIPT, this.settings.testJobs ? ['--test-jobs'] : [], {
+        execArgv: [`--max-old-space-size=${memoryMb}`, '--expose-gc'],
+        stdio: ['pipe', 'ignore', 'pipe', 'ipc', 'pipe'],
+      });
+    } catch (e) {
+      return this.cannotStart(e);
+    }
+    // Out of descriptors, fork() returns a process without pipes and reports the error later.
+    if (child.pid === undefined || !child.stdio || !child.stdio[4]) {
+      child.on('error', () => {});
+      return this.cannotStart(child.stdio ? new Error('the process did not start') : Object.assign(new Error('too many open files'), { code: 'EMFILE' }));
+    }
     this.children.add(child);
     child.ready = false;
     child.errors = '';
@@ -153,14 +212,25 @@ class ConversionPool extends EventEmitter {
     );
     child.data.on('data', (chunk) => reader.push(chunk));
     child.data.on('error', () => {}); // a killed process's pipe; its end is handled on 'close'
+    child.stdin.on('error', () => {});
     child.stderr.on('data', (text) => (child.errors = (child.errors + text).slice(-STDERR_KEPT)));
     child.on('message', (message) => {
       if (message.ready) {
         child.ready = true;
+        child.freshMb = residentMb(child.pid);
+        this.startRetryMs = START_RETRY_MS;
         const job = this.running.get(child);
         if (job) this.startClock(job);
+        this.emit('ready', child.pid);
       } else if (message.started) {
+        const job = this.running.get(child);
+        if (job) {
+          job.begun = true;
+          this.dropBody(job);
+        }
         this.emit('started', { pid: child.pid, path: message.started });
+      } else if (message.settled) {
+        this.replaceIfGrown(child);
       }
     });
     child.on('error', (e) => this.settings.log(`a conversion process failed: ${e && e.stack ? e.stack : e}`));
@@ -177,6 +247,36 @@ class ConversionPool extends EventEmitter {
     job.release = this.settings.admitReply(header.length);
     if (!job.release) this.finish(job, { status: 503, reason: this.settings.repliesFull });
     return Boolean(job.release);
+  }
+
+  // Nothing could be started: one line in the log, and another try later.
+  cannotStart(e) {
+    const reason = e && e.code ? `${e.code}${e.code === 'EMFILE' || e.code === 'ENFILE' ? ': too many open files' : e.code === 'ENOMEM' ? ': out of memory' : ''}` : String(e && e.message ? e.message : e);
+    if (!this.startRetry) {
+      this.settings.log(`a conversion process cannot be started (${reason}); trying again in ${this.startRetryMs} ms`);
+      this.startRetry = setTimeout(() => {
+        this.startRetry = null;
+        this.fill();
+        this.dispatch();
+      }, this.startRetryMs);
+      this.startRetryMs = Math.min(2 * this.startRetryMs, START_RETRY_MAX_MS);
+    }
+    this.unstartable = reason;
+    this.emit('unstartable', reason);
+    return null;
+  }
+
+  // A process that has settled after its reply (its conversion's memory collected) and still
+  // holds much more than it did when fresh is ended, and a fresh one takes its place.
+  replaceIfGrown(child) {
+    if (!this.idle.includes(child)) return;
+    const grown = child.freshMb > 0 && residentMb(child.pid) > child.freshMb + this.grownMb;
+    if (grown) {
+      this.forget(child);
+      child.kill('SIGKILL');
+      this.fill();
+    }
+    this.emit('settled', child.pid, grown);
   }
 
   replied(child, header, body) {
@@ -198,7 +298,12 @@ class ConversionPool extends EventEmitter {
     if (!child.killed && !this.closed) {
       const heap = OUT_OF_HEAP.test(child.errors);
       if (!heap || !job) this.settings.log(`a conversion process ended (${signal || code})${child.errors ? ':\n' + child.errors : ''}`);
-      if (job) {
+      if (job && !job.begun && !job.done && ++job.handovers < HANDOVERS) {
+        // It never began: a fresh process takes it, first in the queue.
+        clearTimeout(job.timer);
+        job.child = null;
+        this.queue.unshift(job);
+      } else if (job) {
         const { memoryMb } = this.settings;
         this.finish(job, heap ? { status: 503, reason: `the conversion needed more than ${memoryMb} MiB` } : { status: 500, reason: 'the conversion stopped' });
       }
@@ -262,6 +367,7 @@ class ConversionPool extends EventEmitter {
   stop() {
     this.closed = true;
     clearTimeout(this.refillTimer);
+    clearTimeout(this.startRetry);
     clearInterval(this.watcher);
     for (const job of [...this.queue, ...this.running.values()]) this.finish(job, { status: 503, reason: 'the service is stopping' }, false);
     this.idle = [];

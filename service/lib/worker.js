@@ -6,12 +6,14 @@
 //
 // With --test-jobs it also takes the jobs of the service's tests, whose length the tests
 // control: "/test/hold" answers once the service sends { release: true }, "/test/grow" fills
-// its memory ({ "upToMb": n } at most) until it is ended. The service passes the flag only
-// when its tests ask for it.
+// its memory ({ "upToMb": n } at most) until it is ended, "/test/keep" fills n MiB
+// ({ "mb": n }), keeps them and answers, "/test/spin" keeps its thread busy until it is ended.
+// The service passes the flag only when its tests ask for it.
 
 const net = require('net');
+const { Worker } = require('worker_threads');
 const { RequestError, parseBody, imageRequest, officeRequest } = require('./requests');
-const { convert } = require('./convert');
+const { convert, warmUp } = require('./convert');
 const { FrameReader, writeFrame } = require('./frames');
 
 const DATA_FD = 4;
@@ -21,11 +23,33 @@ const testJobs = process.argv.includes('--test-jobs');
 // The service is gone: nothing is left to answer.
 process.on('disconnect', () => process.exit(0));
 
-async function answer(path, bytes) {
+// The same, while this thread is busy in a conversion (libvips, an encoder, a long parse): a
+// thread of its own waits on standard input, a pipe from the service that nothing is written
+// to, and ends the process once it closes, which happens however the service ended, SIGKILL
+// included. Where that read cannot block, it looks at the parent process ten times a second.
+new Worker(
+  `const fs = require('fs');
+  const end = () => process.kill(process.pid, 'SIGKILL');
+  const buffer = Buffer.alloc(64);
   try {
-    if (testJobs && path.startsWith('/test/')) return await testJob(path, bytes);
-    const body = parseBody(bytes);
+    while (fs.readSync(0, buffer) > 0);
+    end();
+  } catch (e) {
+    const parent = process.ppid;
+    setInterval(() => process.ppid !== parent && end(), 100);
+  }`,
+  { eval: true, stdin: false, stdout: false, stderr: false },
+).unref();
+
+// frame: { bytes } of the request body, let go of once parsed: of the largest picture's
+// request, the body and its parsed text are some 110 MB that the conversion does not need.
+async function answer(path, frame) {
+  try {
+    if (testJobs && path.startsWith('/test/')) return await testJob(path, frame.bytes);
+    let body = parseBody(frame.bytes);
+    frame.bytes = null;
     const request = path === '/img' ? imageRequest(body) : officeRequest(path, body);
+    body = null;
     const file = await convert(path, request);
     return { header: { status: 200, type: file.type }, body: file.body };
   } catch (e) {
@@ -36,13 +60,16 @@ async function answer(path, bytes) {
 
 const reader = new FrameReader(async (header, bytes) => {
   process.send({ started: header.path });
-  const reply = await answer(header.path, bytes);
+  const frame = { bytes };
   bytes = null;
+  const reply = await answer(header.path, frame);
   writeFrame(channel, reply.header, reply.body ? [reply.body] : [], () => {
     // What the conversion held goes back to the system now, not at some later collection
-    // while this process waits for its next request.
+    // while this process waits for its next request; then the service may see how much this
+    // process kept.
     reply.body = null;
     global.gc();
+    process.send({ settled: true });
   });
 });
 channel.on('data', (chunk) => reader.push(chunk));
@@ -52,6 +79,7 @@ process.on('message', (message) => {
   if (message && message.release && release) release();
 });
 
+const kept = [];
 function testJob(path, bytes) {
   const text = (reply) => ({ header: { status: 200, type: 'text/plain; charset=utf-8' }, body: Buffer.from(reply + '\n') });
   if (path === '/test/hold') return new Promise((resolve) => (release = () => resolve(text('released'))));
@@ -69,7 +97,18 @@ function testJob(path, bytes) {
     grow();
     return new Promise(() => {});
   }
+  if (path === '/test/keep') {
+    const mb = JSON.parse(bytes.toString('utf8')).mb;
+    for (let i = 0; i < mb; ++i) kept.push(Buffer.allocUnsafe(1024 * 1024).fill(1));
+    return text(`kept ${mb} MiB`);
+  }
+  if (path === '/test/spin') for (;;);
   throw new RequestError(`no test job ${path}`);
 }
 
-process.send({ ready: true });
+warmUp()
+  .catch((e) => process.stderr.write(`the warm-up failed: ${e && e.stack ? e.stack : e}\n`))
+  .then(() => {
+    global.gc();
+    process.send({ ready: true });
+  });

@@ -1,5 +1,6 @@
 'use strict';
-// Shared by the service's tests: a server on a free loopback port, a raw POST, and pictures.
+// Shared by the service's tests: a server on a free loopback port, a raw POST, pictures, and
+// waiting for an event.
 
 const http = require('http');
 const { Jimp } = require('jimp');
@@ -44,4 +45,16 @@ async function sealPicture(w, h, mime = 'image/png') {
   return image.getBuffer(mime);
 }
 
-module.exports = { startServer, post, postJson, sealPicture };
+// Resolves to the arguments of the first `name` event of emitter for which test() holds.
+function event(emitter, name, test = () => true) {
+  return new Promise((resolve) => {
+    const listener = (...args) => {
+      if (!test(...args)) return;
+      emitter.off(name, listener);
+      resolve(args);
+    };
+    emitter.on(name, listener);
+  });
+}
+
+module.exports = { startServer, post, postJson, sealPicture, event };

@@ -9,7 +9,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const http = require('http');
 const { once } = require('events');
-const { startServer, post, postJson, sealPicture } = require('./helpers');
+const { startServer, post, postJson, sealPicture, event } = require('./helpers');
 const { encodeBmp } = require('../lib/bmp');
 
 let service;
@@ -67,18 +67,6 @@ test('hostile requests are refused, and the next request is answered', { timeout
     });
   }
 });
-
-// Resolves to the arguments of the first `name` event of emitter for which test() holds.
-function event(emitter, name, test = () => true) {
-  return new Promise((resolve) => {
-    const listener = (...args) => {
-      if (!test(...args)) return;
-      emitter.off(name, listener);
-      resolve(args);
-    };
-    emitter.on(name, listener);
-  });
-}
 
 // A raw request whose body is not sent, or not all of it; resolves to { status, text } once
 // the reply's first text has come, while the request is still open.
