@@ -148,7 +148,9 @@ struct Window
 // Adds to `visible` (in the pen's coordinates, `toPen`) the parts within `rects` (device pixels)
 // of the stroke outline `outline`. Its curves are flattened as the raster engine flattens them
 // (to a quarter of a device pixel: half a pixel of twice the size), so that the outline fills
-// exactly the pixels of Qt's own stroke; rects that do not overlap keep each pixel's coverage.
+// the pixels of Qt's own stroke (a few edge pixels antialiased up to an eighth of the range
+// apart, as Qt's own stroke differs between devices); rects that do not overlap keep each
+// pixel's coverage.
 void addClippedOutline(QPainterPath& visible, const QPainterPath& outline, const QTransform& toDevice,
                        const QTransform& toPen, const QList<QRectF>& rects)
 {
