@@ -145,9 +145,43 @@ struct Window
     double margin;
 };
 
+// Adds to `visible` (in the pen's coordinates, `toPen`) the parts within `rects` (device pixels)
+// of the stroke outline `outline`. Its curves are flattened as the raster engine flattens them
+// (to a quarter of a device pixel: half a pixel of twice the size), so that the outline fills
+// the pixels of Qt's own stroke (a few edge pixels antialiased up to an eighth of the range
+// apart, as Qt's own stroke differs between devices); rects that do not overlap keep each
+// pixel's coverage.
+void addClippedOutline(QPainterPath& visible, const QPainterPath& outline, const QTransform& toDevice,
+                       const QTransform& toPen, const QList<QRectF>& rects)
+{
+    const QTransform twice = toDevice * QTransform::fromScale(2, 2);
+    const QTransform halved = QTransform::fromScale(0.5, 0.5);
+    for (const QPolygonF& polygon : outline.toSubpathPolygons(twice)) {
+        const QPolygonF device = halved.map(polygon);
+        const QRectF bounds = device.boundingRect();
+        for (const QRectF& rect : rects) {
+            if (!bounds.intersects(rect))
+                continue;
+            const QPolygonF clipped = clipPolygonToRect(device, rect);
+            if (!clipped.isEmpty())
+                visible.addPolygon(toPen.map(clipped));
+        }
+    }
+}
+
 bool isOneLine(const QPainterPath& path)
 {
     return path.elementCount() == 2 && path.elementAt(1).isLineTo();
+}
+
+// How far the stroke of `pen` reaches past its line, in the pen's coordinates: square caps and
+// bevels at most √2 half widths; miters as far as their limit lets them.
+double strokeReach(const QPen& pen)
+{
+    double reachFactor = std::sqrt(2.0);
+    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
+        reachFactor = std::max(reachFactor, pen.miterLimit());
+    return pen.widthF() / 2 * reachFactor;
 }
 
 // The stroke of `path` with `pen`, where `toDevice` is the painter's and the pen is wide on a
@@ -156,12 +190,7 @@ Drawn strokeWide(QPainter* p, const QPainterPath& path, const QPen& pen, const Q
                  const QRectF& shown)
 {
     const Window window(shown, toDevice);
-    // Square caps and bevels reach at most √2 half widths past the line; miters as far as
-    // their limit lets them.
-    double reachFactor = std::sqrt(2.0);
-    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
-        reachFactor = std::max(reachFactor, pen.miterLimit());
-    const double reach = pen.widthF() / 2 * reachFactor;
+    const double reach = strokeReach(pen);
     const QRectF whole = toDevice.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach));
     const QRectF& w = window.device;
     const QRectF near = w.adjusted(-w.width(), -w.height(), w.width(), w.height());
@@ -190,21 +219,12 @@ Drawn strokeWide(QPainter* p, const QPainterPath& path, const QPen& pen, const Q
     }
 
     // One fill of all the visible parts' outlines: parts drawn one by one would each add their
-    // own antialiasing where their edges meet. The stroker's outline, with its curves flattened
-    // as the raster engine flattens them (to a quarter of a device pixel: half a pixel of twice
-    // the size), fills exactly the pixels of Qt's own stroke.
+    // own antialiasing where their edges meet.
     QPainterPath visible;
     visible.setFillRule(Qt::WindingFill);
     QPainterPathStroker stroker(pen);
-    const QTransform twice = toDevice * QTransform::fromScale(2, 2);
-    const QTransform halved = QTransform::fromScale(0.5, 0.5);
-    for (const QPainterPath* part : std::as_const(parts)) {
-        for (const QPolygonF& polygon : stroker.createStroke(*part).toSubpathPolygons(twice)) {
-            const QPolygonF clipped = clipPolygonToRect(halved.map(polygon), w);
-            if (!clipped.isEmpty())
-                visible.addPolygon(window.toPen.map(clipped));
-        }
-    }
+    for (const QPainterPath* part : std::as_const(parts))
+        addClippedOutline(visible, stroker.createStroke(*part), toDevice, window.toPen, {w});
     if (!visible.isEmpty())
         p->fillPath(visible, pen.brush());
     return Drawn::InParts;
@@ -297,6 +317,171 @@ QList<QPainterPath> pathSubpaths(const QPainterPath& path)
     return out;
 }
 
+// What a batch has learnt of an opaque solid ink: which tiles of what is shown hold it in every
+// pixel, and the stroke outlines of the paths it strokes again and again (a text's repeated
+// characters). A pixel that holds an opaque ink keeps it when more of that ink is painted over
+// it, so a stroke is drawn only in the tiles not yet known; each of those gets the coverage the
+// whole stroke gives it, as the tiles are disjoint and pixel-aligned.
+struct SealStrokes::Learnt
+{
+    static constexpr int kTile = 16;                   // device pixels
+    static constexpr qint64 kMostPixels = 4096 * 4096; // of the coverage image kept
+    static constexpr int kMostOutlines = 64;
+
+    QColor ink;
+    QRectF shown;
+    QRect area; // the device pixels the tiles cover, from their top left
+    int columns = 0;
+    int rows = 0;
+    std::vector<unsigned char> inked;
+    QImage coverage; // the last stroke's coverage over `area`, kept to save its allocation
+
+    struct Outline
+    {
+        QPainterPath path;
+        double width;
+        Qt::PenCapStyle cap;
+        Qt::PenJoinStyle join;
+        double miterLimit;
+        QPainterPath stroke;
+    };
+    QList<Outline> outlines;
+
+    // Starts over for `ink` on what is shown; no if the tiles would take too much memory.
+    bool startOver(const QColor& newInk, const QRectF& newShown)
+    {
+        ink = newInk;
+        shown = newShown;
+        area = shown.adjusted(-kBorderPixels, -kBorderPixels, kBorderPixels, kBorderPixels).toAlignedRect();
+        columns = (area.width() + kTile - 1) / kTile;
+        rows = (area.height() + kTile - 1) / kTile;
+        inked.assign(std::size_t(columns) * std::size_t(rows), 0);
+        if (qint64(area.width()) * area.height() > kMostPixels)
+            return false;
+        if (coverage.size() != area.size())
+            coverage = QImage(area.size(), QImage::Format_Alpha8);
+        return !coverage.isNull();
+    }
+
+    const QPainterPath& strokeOf(const QPainterPath& path, const QPen& pen)
+    {
+        for (const Outline& o : std::as_const(outlines)) {
+            if (o.width == pen.widthF() && o.cap == pen.capStyle() && o.join == pen.joinStyle() &&
+                o.miterLimit == pen.miterLimit() && o.path == path)
+                return o.stroke;
+        }
+        if (outlines.size() >= kMostOutlines)
+            outlines.clear();
+        outlines.append({path, pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit(),
+                         QPainterPathStroker(pen).createStroke(path)});
+        return outlines.last().stroke;
+    }
+
+    // The tiles within `within` (device pixels) not known to be inked, as rects of whole tiles
+    // (runs along a row, and runs of equal rows joined).
+    QList<QRectF> unknownRuns(const QRectF& within) const
+    {
+        QList<QRectF> runs;
+        const QRectF r = within & QRectF(area);
+        if (r.isEmpty())
+            return runs;
+        const int c0 = std::max(0, int((r.left() - area.x()) / kTile));
+        const int c1 = std::min(columns - 1, int((r.right() - area.x()) / kTile));
+        const int r0 = std::max(0, int((r.top() - area.y()) / kTile));
+        const int r1 = std::min(rows - 1, int((r.bottom() - area.y()) / kTile));
+        int previousRow = int(runs.size());
+        for (int row = r0; row <= r1; ++row) {
+            const int thisRow = int(runs.size());
+            for (int c = c0; c <= c1; ++c) {
+                if (inked[std::size_t(row) * columns + c])
+                    continue;
+                const int start = c;
+                while (c + 1 <= c1 && !inked[std::size_t(row) * columns + c + 1])
+                    ++c;
+                const QRectF run =
+                    QRectF(area.x() + start * kTile, area.y() + row * kTile, (c - start + 1) * kTile, kTile) &
+                    QRectF(area);
+                bool joined = false;
+                for (int i = previousRow; i < thisRow && !joined; ++i) {
+                    QRectF& above = runs[i];
+                    if (above.left() == run.left() && above.right() == run.right() &&
+                        above.bottom() == run.top()) {
+                        above.setBottom(run.bottom());
+                        joined = true;
+                    }
+                }
+                if (!joined)
+                    runs.append(run);
+            }
+            previousRow = thisRow;
+        }
+        return runs;
+    }
+
+    // Notes the tiles of `runs` that `visible`, just filled through `p`, inked in every pixel.
+    void learn(const QPainter* p, const QPainterPath& visible, const QTransform& toDevice,
+               const QList<QRectF>& runs)
+    {
+        for (const QRectF& run : runs) {
+            const QRect r = run.toRect().translated(-area.topLeft());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(coverage.scanLine(y) + r.left(), r.width(), uchar(0));
+        }
+        {
+            QPainter cp(&coverage);
+            cp.setRenderHints(p->renderHints());
+            cp.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
+            cp.fillPath(visible, QColor(0, 0, 0));
+        }
+        for (const QRectF& run : runs) {
+            const QRect r = run.toRect().translated(-area.topLeft());
+            for (int ty = r.top(); ty <= r.bottom(); ty += kTile) {
+                for (int tx = r.left(); tx <= r.right(); tx += kTile) {
+                    const int w = std::min(kTile, area.width() - tx), h = std::min(kTile, area.height() - ty);
+                    bool full = true;
+                    for (int y = ty; y < ty + h && full; ++y) {
+                        const uchar* line = coverage.constScanLine(y) + tx;
+                        full = std::all_of(line, line + w, [](uchar a) { return a == 255; });
+                    }
+                    if (full)
+                        inked[std::size_t(ty / kTile) * columns + tx / kTile] = 1;
+                }
+            }
+        }
+    }
+
+    // The stroke drawn where it can still change a pixel: nowhere, one fill of what is shown
+    // when it covers that, or its outline within the tiles not yet known.
+    Drawn stroke(QPainter* p, const QPainterPath& path, const QPen& pen, const QTransform& toDevice)
+    {
+        const Window window(shown, toDevice);
+        const double reach = strokeReach(pen);
+        const QRectF whole = toDevice.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach));
+        const QList<QRectF> runs = unknownRuns(whole);
+        if (runs.isEmpty())
+            return Drawn::InParts;
+        if (whole.contains(window.device)) {
+            for (const QPainterPath& sub : pathSubpaths(path)) {
+                const QList<QPolygonF> flat = sub.toSubpathPolygons(toDevice);
+                if (!flat.isEmpty() && window.fillIfCovered(p, flat.first(), pen))
+                    return Drawn::Covered;
+            }
+        }
+        QPainterPath visible;
+        visible.setFillRule(Qt::WindingFill);
+        addClippedOutline(visible, strokeOf(path, pen), toDevice, window.toPen, runs);
+        if (visible.isEmpty())
+            return Drawn::InParts;
+        p->fillPath(visible, pen.brush());
+        learn(p, visible, toDevice, runs);
+        return Drawn::InParts;
+    }
+};
+
+SealStrokes::SealStrokes(QPainter* painter) : p(painter) {}
+
+SealStrokes::~SealStrokes() = default;
+
 void SealStrokes::strokePath(const QPainterPath& path, const QPen& pen)
 {
     if (!p || path.isEmpty())
@@ -310,8 +495,25 @@ void SealStrokes::strokePath(const QPainterPath& path, const QPen& pen)
     const QRectF shown = shownRect(p, toDevice);
     if (shown.isEmpty() || coveredAlready(pen))
         return;
-    if (strokeWide(p, path, pen, toDevice, shown) == Drawn::Covered)
+    Learnt* tiles = learning(pen, shown);
+    const Drawn drawn =
+        tiles ? tiles->stroke(p, path, pen, toDevice) : strokeWide(p, path, pen, toDevice, shown);
+    if (drawn == Drawn::Covered)
         noteCovered(pen, shown);
+}
+
+SealStrokes::Learnt* SealStrokes::learning(const QPen& pen, const QRectF& shown)
+{
+    // A single stroke learns nothing worth its coverage image.
+    if (!opaqueSolid(p, pen) || ++wideStrokes < 2)
+        return nullptr;
+    if (!learnt)
+        learnt = std::make_unique<Learnt>();
+    if (learnt->ink != pen.color() || learnt->shown != shown || learnt->coverage.isNull()) {
+        if (!learnt->startOver(pen.color(), shown))
+            return nullptr;
+    }
+    return learnt.get();
 }
 
 void SealStrokes::noteCovered(const QPen& pen, const QRectF& shown)

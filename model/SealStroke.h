@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <memory>
+
 class QPainter;
 
 // Every stroke of the seals and elements is drawn here. Qt's rasteriser works along the whole
@@ -28,11 +30,17 @@ constexpr double kThinStrokePixels = 4;
 // Strokes of one pen drawn one after the other by one painter, where nothing but the same
 // ink is painted between them (a text's glyph outlines and glyph fills, a table's grid). Once
 // a stroke of an opaque solid pen has covered all that is shown, later strokes can change no
-// pixel and cost nothing.
+// pixel and cost nothing. From the second wide stroke of such a pen on, the batch learns which
+// tiles of the device hold that ink in every pixel, and draws each further stroke only where
+// it can still change a pixel: many wide strokes over one another cost about what the part of
+// their union's rim they reach costs.
 class SealStrokes
 {
 public:
-    explicit SealStrokes(QPainter* painter) : p(painter) {}
+    explicit SealStrokes(QPainter* painter);
+    ~SealStrokes();
+    SealStrokes(const SealStrokes&) = delete;
+    SealStrokes& operator=(const SealStrokes&) = delete;
 
     void strokePath(const QPainterPath& path, const QPen& pen);
     // As the painter's drawLines with `pen` would draw them; the painter's pen is left as `pen`.
@@ -41,10 +49,15 @@ public:
     void drawPolygonOutline(const QPolygonF& polygon, const QPen& pen);
 
 private:
+    struct Learnt;
+    // What the batch knows of `pen`'s ink on what is shown, once it is worth learning.
+    Learnt* learning(const QPen& pen, const QRectF& shown);
     bool coveredAlready(const QPen& pen) const;
     void noteCovered(const QPen& pen, const QRectF& shown);
 
     QPainter* p;
+    int wideStrokes = 0;
+    std::unique_ptr<Learnt> learnt;
     bool covered = false;
     QColor coveredInk;
     QRectF coveredShown; // device pixels

@@ -89,6 +89,31 @@ QImage strokedGlyph(int pen, QSize size, double scale, QPointF corner)
     return drawnThrough(size, scale, corner, [&](QPainter* p) { seal.DrawSealText(p, text, nullptr); });
 }
 
+// A text of `count` glyphs of 4 × 6 mm, laid out by hand: on a ring of radius 20 mm round the
+// origin, each turned along it, or in a row 2 mm apart from (-30 mm, 0).
+void manyGlyphs(CWenZi& t, int count, bool ring, int pen)
+{
+    const QString chars = QStringLiteral("江北青禾软件公司");
+    t = CWenZi::standard();
+    t.dZiWidth = 4;
+    t.dZiHeight = 6;
+    t.iPenWidth = pen;
+    t.wenZiPtArr.clear();
+    for (int i = 0; i < count; ++i) {
+        t.text += chars[i % chars.size()];
+        CWenZiPt g;
+        if (ring) {
+            const double a = 2 * M_PI * i / count;
+            g.pt = QPointF(2000 * std::sin(a), -2000 * std::cos(a));
+            g.dJiao = -360.0 * i / count;
+        } else {
+            g.pt = QPointF(-3000 + 200 * i % 6000, 300 * (i / 30));
+        }
+        t.wenZiPtArr.append(g);
+    }
+    t.bPtArrValid = true;
+}
+
 // Winding number of `polygon` (closed) round `point`.
 int windingRound(const QPolygonF& polygon, const QPointF& point)
 {
@@ -126,6 +151,8 @@ private slots:
     void strokeFarWiderThanTheDevice();
     void hollowGlyphPastTheDevice_data();
     void hollowGlyphPastTheDevice();
+    void manyWideGlyphsShowTheirWholeStrokes_data();
+    void manyWideGlyphsShowTheirWholeStrokes();
     void glyphsWithoutSizeOrPartnerAreSkipped_data();
     void glyphsWithoutSizeOrPartnerAreSkipped();
     void codeRingBox_data();
@@ -500,6 +527,102 @@ void TestTextDrawing::hollowGlyphPastTheDevice()
     const QPointF corner = held.topLeft() + QPointF(offset) / scale;
     const PixelComparison c = smallAgainstLarge(QSize(side, side), large, offset, scale, corner, 2, draw);
     QVERIFY2(c.inked > side, qPrintable(QString::number(c.inked)));
+    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2 (%3 inked)")
+                                              .arg(c.differing)
+                                              .arg(c.largest)
+                                              .arg(c.inked)));
+}
+
+// Many glyphs stroked far wider than themselves lie over one another: a device that shows part
+// of them (or all) shows the pixels of every glyph stroked whole, one after the other, whatever
+// the device, the ink's alpha and the pen's brush.
+void TestTextDrawing::manyWideGlyphsShowTheirWholeStrokes_data()
+{
+    QTest::addColumn<bool>("ring");
+    QTest::addColumn<int>("pen");      // scene units
+    QTest::addColumn<double>("scale"); // pixels per scene unit
+    QTest::addColumn<QString>("ink");  // "opaque", "translucent" or "texture"
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QRect>("shown"); // by the small device, in pixels of the large one
+
+    // At 1 px per mm the large device of 200 px holds the text and all its strokes (100 mm)
+    // whole; at 4 px per mm one of 800 px. The small devices look at the strokes' rim, at
+    // their middle, or hold them whole too.
+    const QRect rim(130, 40, 60, 60), middle(70, 70, 60, 60), whole(0, 0, 200, 200);
+    for (const bool ring : {true, false}) {
+        const char* layout = ring ? "ring" : "row";
+        QTest::addRow("%s, rim", layout) << ring << 10000 << 0.01 << "opaque"
+                                         << "image" << rim;
+        QTest::addRow("%s, middle", layout) << ring << 10000 << 0.01 << "opaque"
+                                            << "image" << middle;
+        QTest::addRow("%s, whole", layout) << ring << 10000 << 0.01 << "opaque"
+                                           << "image" << whole;
+        QTest::addRow("%s, 4 px/mm, rim", layout) << ring << 10000 << 0.04 << "opaque"
+                                                  << "image" << QRect(560, 100, 200, 200);
+        QTest::addRow("%s, pixmap, rim", layout) << ring << 10000 << 0.01 << "opaque"
+                                                 << "pixmap" << rim;
+        QTest::addRow("%s, translucent ink, rim", layout) << ring << 10000 << 0.01 << "translucent"
+                                                          << "image" << rim;
+        QTest::addRow("%s, texture, rim", layout) << ring << 10000 << 0.01 << "texture"
+                                                  << "image" << rim;
+    }
+    QTest::newRow("ring, 2 mm, whole") << true << 200 << 0.04 << "opaque"
+                                       << "image" << QRect(0, 0, 800, 800);
+}
+
+void TestTextDrawing::manyWideGlyphsShowTheirWholeStrokes()
+{
+    QFETCH(bool, ring);
+    QFETCH(int, pen);
+    QFETCH(double, scale);
+    QFETCH(QString, ink);
+    QFETCH(QString, device);
+    QFETCH(QRect, shown);
+
+    const int count = 300;
+    CWenZi text = CWenZi::standard();
+    manyGlyphs(text, count, ring, pen);
+    PrimitiveSeal seal(QPointF(0, 0), ink == "translucent" ? QColor(200, 0, 0, 120) : QColor(200, 0, 0));
+    QImage pattern(8, 8, QImage::Format_RGB32);
+    pattern.fill(QColor(0, 0, 160));
+    for (int i = 0; i < 8; ++i)
+        pattern.setPixel(i, i, qRgb(200, 0, 0));
+    const QBrush texture(pattern);
+    const QBrush* brush = ink == "texture" ? &texture : nullptr;
+
+    // The whole text, as a seal draws it.
+    const auto drawText = [&](QPainter* p) {
+        CWenZi t = CWenZi::standard();
+        t = text;
+        seal.DrawSealText(p, t, brush);
+    };
+    // Each glyph a text of its own, so each stroke is drawn whole.
+    const auto drawGlyphs = [&](QPainter* p) {
+        for (int i = 0; i < count; ++i) {
+            CWenZi one = CWenZi::standard();
+            one = text;
+            one.text = text.text.mid(i, 1);
+            one.wenZiPtArr = {text.wenZiPtArr.at(i)};
+            seal.DrawSealText(p, one, brush);
+        }
+    };
+    const QSize large(int(200 * scale / 0.01), int(200 * scale / 0.01));
+    const QPointF corner(-10000, -10000); // the large device's top left, scene units
+    const QImage whole = drawnThrough(large, scale, corner, drawGlyphs);
+    const QPointF shownCorner = corner + QPointF(shown.topLeft()) / scale;
+    QImage part;
+    if (device == "pixmap") {
+        QPixmap pixmap(shown.size());
+        pixmap.fill(Qt::white);
+        drawOnto(&pixmap, scale, shownCorner, drawText);
+        part = pixmap.toImage();
+    } else {
+        part = drawnThrough(shown.size(), scale, shownCorner, drawText);
+    }
+    // Qt's own stroke and the filled outline of it antialias an edge pixel a little apart (up to
+    // an eighth of the range); a pixel inked twice or left out differs by far more.
+    const PixelComparison c = comparePixels(part, whole, shown.topLeft(), 32);
+    QVERIFY2(c.inked > 0, "the device shows some of the strokes");
     QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2 (%3 inked)")
                                               .arg(c.differing)
                                               .arg(c.largest)

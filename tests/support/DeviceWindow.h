@@ -13,6 +13,18 @@
 // A drawing seen through devices of different sizes: the same scene drawn onto a small device
 // and onto a large one whose pixels line up with it, compared where they overlap.
 
+// `draw` antialiased onto `device` at `scale` pixels per scene unit, its top left pixel showing
+// scene point `corner`.
+inline void drawOnto(QPaintDevice* device, double scale, QPointF corner,
+                     const std::function<void(QPainter*)>& draw)
+{
+    QPainter p(device);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.translate(-corner);
+    draw(&p);
+}
+
 // `draw` onto a white antialiased image of `size` pixels at `scale` pixels per scene unit,
 // whose top left pixel shows scene point `corner`.
 inline QImage drawnThrough(QSize size, double scale, QPointF corner,
@@ -20,12 +32,7 @@ inline QImage drawnThrough(QSize size, double scale, QPointF corner,
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    p.translate(-corner);
-    draw(&p);
-    p.end();
+    drawOnto(&image, scale, corner, draw);
     return image;
 }
 
@@ -47,7 +54,7 @@ inline PixelComparison comparePixels(const QImage& small, const QImage& large, Q
             const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                                     std::abs(qBlue(a) - qBlue(b))});
             c.largest = std::max(c.largest, d);
-                qDebug("diff at %d,%d: %08x vs %08x", x, y, a, b);
+            qDebug("diff at %d,%d: %08x vs %08x", x, y, a, b);
             c.differing += d > tolerance;
             c.inked += (a & 0xFFFFFF) != 0xFFFFFF;
         }
