@@ -54,7 +54,6 @@ inline PixelComparison comparePixels(const QImage& small, const QImage& large, Q
             const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                                     std::abs(qBlue(a) - qBlue(b))});
             c.largest = std::max(c.largest, d);
-            qDebug("diff at %d,%d: %08x vs %08x", x, y, a, b);
             c.differing += d > tolerance;
             c.inked += (a & 0xFFFFFF) != 0xFFFFFF;
         }
