@@ -70,9 +70,12 @@ const reader = new FrameReader(async (header, bytes) => {
     // What the conversion held goes back to the system now, not at some later collection
     // while this process waits for its next request; then the service may see how much this
     // process kept.
+    // The pipe's write request holds the parts until this callback has returned.
     reply.parts = null;
-    global.gc();
-    process.send({ settled: true });
+    setImmediate(() => {
+      global.gc();
+      process.send({ settled: true });
+    });
   });
 });
 channel.on('data', (chunk) => reader.push(chunk));
