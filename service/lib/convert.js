@@ -1,6 +1,7 @@
 'use strict';
 // The four conversions. Each takes a checked request (lib/requests.js) and returns the finished
-// file as a Buffer; nothing is written to disk. Pictures are decoded and encoded by libvips
+// file as a Buffer ({ body }), or as the buffers it is made of one after another ({ parts });
+// nothing is written to disk. Pictures are decoded and encoded by libvips
 // (sharp), BMP by lib/bmp.js (jimp for the kinds it leaves), as libvips does neither, and GIF
 // by lib/gif.js, which needs less memory for the largest picture than libvips' quantiser.
 //
@@ -10,7 +11,7 @@
 
 const sharp = require('sharp');
 const { RequestError, MAX_PIXELS } = require('./requests');
-const { decodeBmp, encodeBmp } = require('./bmp');
+const { decodeBmp, encodeBmp, bmpFromRgb } = require('./bmp');
 const { gifOf } = require('./gif');
 const { readDensity, pngWithDensity, jpegWithDensity, tiffDensity, tiffWithoutUnit } = require('./density');
 
@@ -69,6 +70,30 @@ async function decodePixels(bytes) {
   }
 }
 
+// The picture as top-down RGB pixels, alpha dropped, as BMP takes them: { data, width, height }.
+async function decodeRgb(bytes) {
+  try {
+    if (isBmp(bytes)) {
+      const picture = decodeBmp(bytes, 3);
+      if (picture) return picture;
+    } else {
+      const { data, info } = await sharp(bytes, { limitInputPixels: MAX_PIXELS, failOn: 'error' })
+        .removeAlpha()
+        .toColourspace('srgb')
+        .raw()
+        .toBuffer({ resolveWithObject: true });
+      if (info.channels !== 3) throw new Error(`${info.channels} channels`);
+      return { data, width: info.width, height: info.height };
+    }
+  } catch (e) {
+    throw new RequestError('"img" cannot be decoded');
+  }
+  const { data, width, height } = await decodePixels(bytes);
+  const rgb = Buffer.allocUnsafe(width * height * 3);
+  for (let from = 0, to = 0; to < rgb.length; from += 4, to += 3) data.copy(rgb, to, from, from + 3);
+  return { data: rgb, width, height };
+}
+
 const pixels = ({ data, width, height }) => sharp(data, { raw: { width, height, channels: 4 } });
 
 // GIF keeps one colour for "transparent": pixels the program made see-through stay so, the ink
@@ -89,11 +114,33 @@ const ENCODERS = {
 // The picture in the format "imgStyle" names, at its own size, which is imgw x imgh (checked).
 // PNG and GIF keep the transparency the program made; BMP, JPEG and TIFF get what the program
 // sent (opaque).
-async function toImage({ bytes, width, height, style }) {
-  const picture = await decode(bytes);
+// The request's picture is let go of here as soon as it is decoded (the request keeps none),
+// and the decoded pixels once encoded: of the largest picture each stage is hundreds of MB.
+// BMP is made from RGB rows in place, and comes back as parts (lib/bmp.js).
+async function toImage(request) {
+  const { width, height, style } = request;
+  let bytes = request.bytes;
+  request.bytes = null;
+  const density = readDensity(bytes);
+  let picture = style === 'BMP' ? await decodeRgb(bytes) : await decodePixels(bytes);
+  bytes = null;
+  letGo(width * height);
   if (picture.width !== width || picture.height !== height) throw new RequestError('"img" is not the size asked for');
+  picture.density = density;
   const type = IMAGE_TYPES[style];
-  return { body: await ENCODERS[style](picture), type: type.mime };
+  if (style === 'BMP') return { parts: bmpFromRgb(picture), type: type.mime };
+  const body = await ENCODERS[style](picture);
+  picture = null;
+  letGo(width * height);
+  return { body, type: type.mime };
+}
+
+// The buffers of a large picture's stage that nothing refers to any more go back to the
+// system now: V8 would otherwise keep them until it needs a collection for room of its own,
+// with the next stage's on top. Small pictures leave it to V8.
+const COLLECT_PIXELS = 4 * 1000 * 1000;
+function letGo(pixelCount) {
+  if (pixelCount >= COLLECT_PIXELS && global.gc) global.gc();
 }
 
 const isPng = (bytes) => bytes.length >= 8 && bytes.readUInt32BE(0) === 0x89504e47 && bytes.readUInt32BE(4) === 0x0d0a1a0a;
@@ -199,7 +246,9 @@ async function warmUp() {
   few.fill(0, 0, few.length / 2);
   for (const data of [many, few]) {
     const picture = { data, width, height, density: { x: 23622, y: 23622 } };
-    for (const bytes of [await ENCODERS.PNG(picture), encodeBmp(picture)]) await toImage({ bytes, width, height, style: 'PNG' });
+    for (const bytes of [await ENCODERS.PNG(picture), encodeBmp(picture)]) {
+      for (const style of ['PNG', 'BMP']) await toImage({ bytes, width, height, style });
+    }
     for (const encode of Object.values(ENCODERS)) await encode(picture);
   }
 }
@@ -219,4 +268,4 @@ async function convert(path, request) {
   }
 }
 
-module.exports = { convert, warmUp, IMAGE_TYPES };
+module.exports = { convert, warmUp, letGo, IMAGE_TYPES };

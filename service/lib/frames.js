@@ -15,8 +15,11 @@ function writeFrame(socket, header, parts, done = () => {}) {
   const head = Buffer.alloc(4 + json.length);
   head.writeUInt32BE(json.length, 0);
   json.copy(head, 4);
+  // A BMP comes as a part a row (lib/bmp.js): they go to the pipe together.
+  socket.cork();
   socket.write(head, parts.length === 0 ? done : undefined);
   parts.forEach((part, i) => socket.write(part, i === parts.length - 1 ? done : undefined));
+  socket.uncork();
 }
 
 // Takes the pipe's chunks as they come and calls onFrame(header, body) for each whole frame.

@@ -68,6 +68,10 @@ class ConversionPool extends EventEmitter {
     this.settings = settings;
     this.residentLimitMb = residentLimitMb(settings.memoryMb);
     this.idle = [];
+    // Processes that have sent a reply and are letting go of what their conversion held; they
+    // take no job until they have (and have been looked at), or the next job's memory would
+    // come on top of the last one's.
+    this.settling = new Set();
     this.running = new Map(); // process -> job
     this.queue = [];
     this.reserved = 0; // places held for requests whose bodies are still coming in
@@ -81,7 +85,7 @@ class ConversionPool extends EventEmitter {
 
   // Processes are started ahead, and again when one ends, so a request never waits for one to load.
   fill() {
-    while (!this.closed && !this.startRetry && this.idle.length + this.running.size < this.settings.workers) {
+    while (!this.closed && !this.startRetry && this.idle.length + this.running.size + this.settling.size < this.settings.workers) {
       const child = this.spawn();
       if (!child) break;
       this.idle.push(child);
@@ -121,7 +125,7 @@ class ConversionPool extends EventEmitter {
   }
 
   hasRoom() {
-    return this.idle.length > 0 || this.running.size < this.settings.workers;
+    return this.idle.length > 0 || this.running.size + this.settling.size < this.settings.workers;
   }
 
   // Gives waiting jobs to free processes. When no process can be started, a job that no
@@ -230,7 +234,9 @@ class ConversionPool extends EventEmitter {
         }
         this.emit('started', { pid: child.pid, path: message.started });
       } else if (message.settled) {
-        this.replaceIfGrown(child);
+        // Its reply may still be on its way on the data pipe.
+        if (this.settling.has(child)) this.replaceIfGrown(child);
+        else child.settledFirst = true;
       }
     });
     child.on('error', (e) => this.settings.log(`a conversion process failed: ${e && e.stack ? e.stack : e}`));
@@ -269,14 +275,16 @@ class ConversionPool extends EventEmitter {
   // A process that has settled after its reply (its conversion's memory collected) and still
   // holds much more than it did when fresh is ended, and a fresh one takes its place.
   replaceIfGrown(child) {
-    if (!this.idle.includes(child)) return;
+    if (!this.settling.delete(child)) return;
     const grown = child.freshMb > 0 && residentMb(child.pid) > child.freshMb + this.grownMb;
     if (grown) {
-      this.forget(child);
       child.kill('SIGKILL');
       this.fill();
+    } else {
+      this.idle.push(child);
     }
     this.emit('settled', child.pid, grown);
+    this.dispatch();
   }
 
   replied(child, header, body) {
@@ -284,10 +292,13 @@ class ConversionPool extends EventEmitter {
     if (!job) return;
     if (header.log) this.settings.log(`${job.urlPath}: ${header.log}`);
     this.running.delete(child);
-    this.idle.push(child);
+    this.settling.add(child);
+    const settled = child.settledFirst;
+    child.settledFirst = false;
     const reply = header.status === 200 ? { status: 200, type: header.type, body, release: job.release } : { status: header.status, reason: header.reason };
     job.release = null;
     this.finish(job, reply, false);
+    if (settled) this.replaceIfGrown(child);
   }
 
   // A process has ended, killed here or on its own (out of heap, a crash).
@@ -328,6 +339,7 @@ class ConversionPool extends EventEmitter {
 
   forget(child) {
     this.running.delete(child);
+    this.settling.delete(child);
     const i = this.idle.indexOf(child);
     if (i >= 0) this.idle.splice(i, 1);
   }
@@ -371,6 +383,7 @@ class ConversionPool extends EventEmitter {
     clearInterval(this.watcher);
     for (const job of [...this.queue, ...this.running.values()]) this.finish(job, { status: 503, reason: 'the service is stopping' }, false);
     this.idle = [];
+    this.settling.clear();
     this.running.clear();
     for (const child of this.children) child.kill('SIGKILL');
   }

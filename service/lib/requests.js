@@ -57,8 +57,82 @@ function nestsTooDeeply(buffer) {
   return false;
 }
 
+// A picture's Base64 held as the span of the body that spells it, read from there without
+// making a string of it (lib/requests.js).
+class Base64Span {
+  constructor(buffer, start, end) {
+    this.buffer = buffer;
+    this.start = start;
+    this.end = end;
+  }
+}
+
+const isSpace = (c) => c === 0x20 || c === 0x09 || c === 0x0a || c === 0x0d;
+
+// The top-level fields of a body that is one object of plain strings (no backslash, no control
+// character in any of them), read straight from its bytes: the picture's text would otherwise be
+// held three times (the body, its text, the value). "img" stays a Base64Span; later keys replace
+// earlier ones, as in JSON.parse. Null for any other body, which JSON.parse then reads.
+function scanFields(buffer) {
+  const n = buffer.length;
+  let i = 0;
+  const skip = () => {
+    while (i < n && isSpace(buffer[i])) ++i;
+  };
+  // The end of the string whose opening quote is at i, or -1 when it is not a plain one.
+  const string = () => {
+    for (let j = i + 1; j < n; ++j) {
+      const c = buffer[j];
+      if (c === 0x22) return j;
+      if (c === 0x5c || c < 0x20) return -1;
+    }
+    return -1;
+  };
+  const fields = {};
+  skip();
+  if (buffer[i] !== 0x7b) return null;
+  ++i;
+  skip();
+  if (buffer[i] === 0x7d) {
+    ++i;
+  } else {
+    for (;;) {
+      if (buffer[i] !== 0x22) return null;
+      const keyEnd = string();
+      if (keyEnd < 0) return null;
+      const key = buffer.toString('utf8', i + 1, keyEnd);
+      i = keyEnd + 1;
+      skip();
+      if (buffer[i] !== 0x3a) return null;
+      ++i;
+      skip();
+      if (buffer[i] !== 0x22) return null;
+      const valueEnd = string();
+      if (valueEnd < 0) return null;
+      const value = key === 'img' ? new Base64Span(buffer, i + 1, valueEnd) : buffer.toString('utf8', i + 1, valueEnd);
+      // As JSON.parse makes it: an own property, whatever the key ("__proto__" included).
+      Object.defineProperty(fields, key, { value, enumerable: true, writable: true, configurable: true });
+      i = valueEnd + 1;
+      skip();
+      if (buffer[i] === 0x2c) {
+        ++i;
+        skip();
+        continue;
+      }
+      if (buffer[i] !== 0x7d) return null;
+      ++i;
+      break;
+    }
+  }
+  skip();
+  return i === n ? fields : null;
+}
+
+// The body's fields; "img" may be a Base64Span (pictureField reads either).
 function parseBody(buffer) {
   if (nestsTooDeeply(buffer)) throw new RequestError('body is not JSON of the expected shape (nested too deeply)');
+  const fields = scanFields(buffer);
+  if (fields) return fields;
   let value;
   try {
     value = JSON.parse(buffer.toString('utf8'));
@@ -73,7 +147,7 @@ function parseBody(buffer) {
 function textField(body, key) {
   const value = body[key];
   if (value === undefined) throw new RequestError(`"${key}" is missing`);
-  if (typeof value !== 'string') throw new RequestError(`"${key}" is not a string`);
+  if (typeof value !== 'string' && !(value instanceof Base64Span)) throw new RequestError(`"${key}" is not a string`);
   return value;
 }
 
@@ -87,9 +161,33 @@ function sizeField(body, key) {
 
 function pictureField(body) {
   const text = textField(body, 'img');
-  if (text.length === 0) throw new RequestError('"img" is empty');
+  const span = text instanceof Base64Span;
+  if (span ? text.end === text.start : text.length === 0) throw new RequestError('"img" is empty');
+  if (span) return decodeSpan(text);
   if (text.length % 4 !== 0 || !BASE64.test(text)) throw new RequestError('"img" is not Base64');
   return Buffer.from(text, 'base64');
+}
+
+// Base64 text is decoded this many characters at a time (a multiple of 4), so that only this
+// much of it is ever a string, small enough for V8's young generation, which frees it at once.
+const BASE64_PIECE = 64 * 1024;
+const BASE64_INNER = /^[A-Za-z0-9+/]*$/;
+
+// The bytes a Base64Span spells, decoded piece by piece into one buffer of their length.
+function decodeSpan({ buffer, start, end }) {
+  const length = end - start;
+  const padding = buffer[end - 1] === 0x3d ? (buffer[end - 2] === 0x3d ? 2 : 1) : 0;
+  if (length % 4 !== 0) throw new RequestError('"img" is not Base64');
+  const bytes = Buffer.allocUnsafe((length / 4) * 3 - padding);
+  let at = 0;
+  for (let from = start; from < end; from += BASE64_PIECE) {
+    const to = Math.min(end, from + BASE64_PIECE);
+    const text = buffer.toString('latin1', from, to);
+    if (!(to === end ? BASE64 : BASE64_INNER).test(text)) throw new RequestError('"img" is not Base64');
+    at += bytes.write(text, at, 'base64');
+  }
+  if (at !== bytes.length) throw new Error(`Base64 of ${length} characters gave ${at} bytes`);
+  return bytes;
 }
 
 // Width and height a PNG or BMP file declares, read before decoding so that a small file
@@ -164,6 +262,7 @@ module.exports = {
   MAX_SIDE,
   MAX_PIXELS,
   parseBody,
+  Base64Span,
   imageRequest,
   officeRequest,
 };

@@ -13,7 +13,7 @@
 const net = require('net');
 const { Worker } = require('worker_threads');
 const { RequestError, parseBody, imageRequest, officeRequest } = require('./requests');
-const { convert, warmUp } = require('./convert');
+const { convert, warmUp, letGo } = require('./convert');
 const { FrameReader, writeFrame } = require('./frames');
 
 const DATA_FD = 4;
@@ -41,17 +41,20 @@ new Worker(
   { eval: true, stdin: false, stdout: false, stderr: false },
 ).unref();
 
-// frame: { bytes } of the request body, let go of once parsed: of the largest picture's
-// request, the body and its parsed text are some 110 MB that the conversion does not need.
+// frame: { bytes } of the request body, let go of once its picture is decoded: of the largest
+// picture's request it is some 90 MB that the conversion does not need.
 async function answer(path, frame) {
   try {
     if (testJobs && path.startsWith('/test/')) return await testJob(path, frame.bytes);
     let body = parseBody(frame.bytes);
+    const size = frame.bytes.length;
     frame.bytes = null;
     const request = path === '/img' ? imageRequest(body) : officeRequest(path, body);
     body = null;
+    // Base64 takes 4 bytes for 3, a pixel of a seal's PNG or BMP hardly less than 1.
+    letGo(size);
     const file = await convert(path, request);
-    return { header: { status: 200, type: file.type }, body: file.body };
+    return { header: { status: 200, type: file.type }, parts: file.parts || [file.body] };
   } catch (e) {
     if (e instanceof RequestError) return { header: { status: e.status, reason: e.message } };
     return { header: { status: 500, reason: 'the conversion failed', log: e && e.stack ? e.stack : String(e) } };
@@ -63,13 +66,16 @@ const reader = new FrameReader(async (header, bytes) => {
   const frame = { bytes };
   bytes = null;
   const reply = await answer(header.path, frame);
-  writeFrame(channel, reply.header, reply.body ? [reply.body] : [], () => {
+  writeFrame(channel, reply.header, reply.parts || [], () => {
     // What the conversion held goes back to the system now, not at some later collection
     // while this process waits for its next request; then the service may see how much this
     // process kept.
-    reply.body = null;
-    global.gc();
-    process.send({ settled: true });
+    // The pipe's write request holds the parts until this callback has returned.
+    reply.parts = null;
+    setImmediate(() => {
+      global.gc();
+      process.send({ settled: true });
+    });
   });
 });
 channel.on('data', (chunk) => reader.push(chunk));
@@ -81,7 +87,7 @@ process.on('message', (message) => {
 
 const kept = [];
 function testJob(path, bytes) {
-  const text = (reply) => ({ header: { status: 200, type: 'text/plain; charset=utf-8' }, body: Buffer.from(reply + '\n') });
+  const text = (reply) => ({ header: { status: 200, type: 'text/plain; charset=utf-8' }, parts: [Buffer.from(reply + '\n')] });
   if (path === '/test/hold') return new Promise((resolve) => (release = () => resolve(text('released'))));
   if (path === '/test/grow') {
     const upTo = JSON.parse(bytes.toString('utf8')).upToMb * 1024 * 1024;

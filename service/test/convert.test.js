@@ -219,3 +219,39 @@ test('each picture format keeps the resolution of the picture sent, and states n
     assert.equal(declaredDpi(style, plain.body), null, `${style} states no resolution`);
   }
 });
+
+// A BMP is made from the picture's RGB rows in place (a part a row when rows need padding):
+// the same header and pixels as one written from RGBA, and as the service sends it, the
+// picture's own colours, alpha dropped, whatever kind of PNG it came as.
+test('a BMP made from RGB rows is the picture as written from RGBA, and as sent', async () => {
+  const { decodeBmp, encodeBmp, bmpFromRgb } = require('../lib/bmp');
+  for (const [width, height] of [[1, 1], [3, 2], [4, 3], [5, 4], [6, 1], [7, 5]]) {
+    const rgba = Buffer.alloc(width * height * 4);
+    for (let i = 0; i < rgba.length; ++i) rgba[i] = Math.imul(i + 1, 0x9e3779b1) >>> 24;
+    const rgb = Buffer.alloc(width * height * 3);
+    for (let p = 0; p < width * height; ++p) rgba.copy(rgb, 3 * p, 4 * p, 4 * p + 3);
+    const density = { x: 23622, y: 11811 };
+    const whole = encodeBmp({ data: rgba, width, height, density });
+    const built = Buffer.concat(bmpFromRgb({ data: rgb, width, height, density }));
+    const what = `${width} x ${height}`;
+    assert.equal(built.length, whole.length, what);
+    assert.deepEqual(built.subarray(0, 54), whole.subarray(0, 54), `${what}: the header`);
+    assert.deepEqual(decodeBmp(built), decodeBmp(whole), `${what}: the pixels`);
+  }
+
+  const colour = { width: 5, height: 3, channels: 4, background: { r: 200, g: 30, b: 90, alpha: 0.5 } };
+  const kinds = {
+    RGBA: sharp({ create: colour }).png(),
+    palette: sharp({ create: { ...colour, channels: 3 } }).png({ palette: true }),
+    grey: sharp({ create: colour }).toColourspace('b-w').png(),
+    'grey with alpha': sharp({ create: colour }).toColourspace('b-w').png(),
+  };
+  for (const [kind, image] of Object.entries(kinds)) {
+    const sent = await image.toBuffer();
+    const reply = await postJson(service.port, '/img', { img: sent.toString('base64'), imgStyle: 'BMP', imgw: '5', imgh: '3' });
+    assert.equal(reply.status, 200, reply.body.toString());
+    const expected = await sharp(sent).ensureAlpha().raw().toBuffer();
+    for (let i = 3; i < expected.length; i += 4) expected[i] = 255;
+    assert.deepEqual(decodeBmp(reply.body), { data: expected, width: 5, height: 3 }, kind);
+  }
+});

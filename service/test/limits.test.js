@@ -154,7 +154,8 @@ test('bodies beyond the receive limit wait unread, and clients that leave give t
 const STOPS = [
   ['time', { timeLimitMs: 100 }, '/test/hold', () => ({}), /took longer than 0.1 s/],
   ['resident memory', { memoryMb: 64 }, '/test/grow', () => ({ upToMb: 1024 }), /needed more than 384 MiB/],
-  ['heap', { memoryMb: 64 }, '/img', () => ({ ...small, a: 'A'.repeat(18e6), b: 'A'.repeat(18e6), c: 'A'.repeat(18e6) }), /needed more than 64 MiB/],
+  // Escaped text is read by JSON.parse, whose strings fill the heap (plain text is read from the body's bytes).
+  ['heap', { memoryMb: 64 }, '/img', () => ({ ...small, a: 'A'.repeat(18e6) + '\n', b: 'A'.repeat(18e6) + '\n', c: 'A'.repeat(18e6) + '\n' }), /needed more than 64 MiB/],
 ];
 
 test('a conversion over its time or its memory gets a 503 with the reason, and its process ends', async (t) => {

@@ -79,8 +79,11 @@ test('a process killed from outside: a job it had not begun goes to a fresh proc
       const one = await startServer({ workers: 1, testJobs: true });
       const { pool } = one.server;
       try {
-        // A first answer shows the process loaded; it then waits for the next job.
+        // A first answer shows the process loaded; once it has let go of that job's memory it
+        // waits for the next job.
+        const settled = event(pool, 'settled');
         assert.equal((await postJson(one.port, '/img', await smallRequest())).status, 200);
+        await settled;
         const [{ pid }] = pool.idle;
         let job;
         if (begun) {
@@ -142,29 +145,49 @@ const GROWN = [
   ['a process that kept 256 MiB is replaced', 256, true],
 ];
 
-test('a process grown well past its fresh size after a job is replaced by a fresh one', { timeout: 60000 }, async (t) => {
+// Runs check({ one, pool, pid, mb, replaced }) for each row of GROWN on a service of one
+// process, whose pid is given once it has loaded.
+async function eachGrown(t, check) {
   for (const [what, mb, replaced] of GROWN) {
     await t.test(what, async () => {
       const one = await startServer({ workers: 1, testJobs: true });
       const { pool } = one.server;
       try {
-        const pid = await readyProcess(pool);
-        const settled = event(pool, 'settled', (settledPid) => settledPid === pid);
-        const reply = await postJson(one.port, '/test/keep', { mb });
-        assert.equal(reply.status, 200, reply.body.toString());
-        const [, wasReplaced] = await settled;
-        assert.equal(wasReplaced, replaced);
-        if (replaced) {
-          const fresh = await event(pool, 'ready');
-          assert.notEqual(fresh[0], pid);
-          assert.ok(ended(pid), 'the grown process has ended');
-        }
-        const next = event(pool, 'started');
-        assert.equal((await postJson(one.port, '/img', await smallRequest())).status, 200);
-        assert.equal((await next)[0].pid !== pid, replaced, 'the next job goes to the fresh process, or to the same one');
+        await check({ one, pool, pid: await readyProcess(pool), mb, replaced });
       } finally {
         await one.close();
       }
     });
   }
-});
+}
+
+test('a process grown well past its fresh size after a job is replaced by a fresh one', { timeout: 60000 }, (t) =>
+  eachGrown(t, async ({ one, pool, pid, mb, replaced }) => {
+    const settled = event(pool, 'settled', (settledPid) => settledPid === pid);
+    const reply = await postJson(one.port, '/test/keep', { mb });
+    assert.equal(reply.status, 200, reply.body.toString());
+    const [, wasReplaced] = await settled;
+    assert.equal(wasReplaced, replaced);
+    if (replaced) {
+      const fresh = await event(pool, 'ready');
+      assert.notEqual(fresh[0], pid);
+      assert.ok(ended(pid), 'the grown process has ended');
+    }
+    const next = event(pool, 'started');
+    assert.equal((await postJson(one.port, '/img', await smallRequest())).status, 200);
+    assert.equal((await next)[0].pid !== pid, replaced, 'the next job goes to the fresh process, or to the same one');
+  }));
+
+// A job that waits while a process answers the last one is not given to it before it has let
+// go of that job's memory and been looked at: a grown process would hold both at once.
+test('a job waiting for a process that has grown goes to the fresh one that replaces it', { timeout: 60000 }, (t) =>
+  eachGrown(t, async ({ pool, pid, mb, replaced }) => {
+    const kept = pool.run('/test/keep', [Buffer.from(JSON.stringify({ mb }))]);
+    const next = event(pool, 'started', (started) => started.path === '/img');
+    const waiting = pool.run('/img', [Buffer.from(JSON.stringify(await smallRequest()))]);
+    assert.equal(pool.load().queued, 1, 'the second job waits');
+    assert.equal((await kept.promise).status, 200);
+    const reply = await waiting.promise;
+    assert.equal(reply.status, 200, reply.reason);
+    assert.equal((await next)[0].pid !== pid, replaced, 'the waiting job goes to the fresh process, or to the same one');
+  }));

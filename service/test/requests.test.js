@@ -155,3 +155,68 @@ test('a body sent in chunks, without a declared length, is converted like any ot
   assert.equal(reply.status, 200, reply.body.toString());
   assert.deepEqual(reply.body.subarray(1, 4), Buffer.from('PNG'));
 });
+
+// The fields are read straight from the body's bytes when it is one object of plain strings,
+// and by JSON.parse otherwise: either way a body means what JSON.parse makes of it.
+test('a body read from its bytes means what JSON.parse makes of it', async () => {
+  const { parseBody, imageRequest, Base64Span, RequestError } = require('../lib/requests');
+  const outcome = (read, text) => {
+    try {
+      const { bytes, ...rest } = imageRequest(read(Buffer.from(text, 'utf8')));
+      return { ...rest, bytes: bytes.toString('hex') };
+    } catch (e) {
+      assert.ok(e instanceof RequestError, e.stack);
+      return { status: e.status, reason: e.message };
+    }
+  };
+  const asJsonParse = (buffer) => {
+    let value;
+    try {
+      value = JSON.parse(buffer.toString('utf8'));
+    } catch (e) {
+      throw new RequestError('body is not JSON');
+    }
+    if (value === null || typeof value !== 'object' || Array.isArray(value)) throw new RequestError('body is not a JSON object');
+    return value;
+  };
+  const picture = await sealPicture(8, 6);
+  // A picture whose Base64 is read in several pieces.
+  const noise = Buffer.alloc(300 * 200 * 4);
+  for (let i = 0; i < noise.length; ++i) noise[i] = Math.imul(i, 0x9e3779b1) >>> 24;
+  const large = require('../lib/bmp').encodeBmp({ data: noise, width: 300, height: 200 });
+  const img = picture.toString('base64');
+  const fields = (rest = '') => `"imgw":"8","imgh":"6","imgStyle":"PNG"${rest}`;
+  const bodies = [
+    `{"img":"${img}",${fields()}}`,
+    ` \r\n\t{ "img" :\t"${img}" ,\n "imgw":"8" , "imgh": "6","imgStyle"  :"PNG" }\n `,
+    `{"img":"AAAA",${fields()},"img":"${img}"}`,
+    `{"img":"${img}",${fields()},"img":"AAAA"}`,
+    `{"imgw":"9",${fields()},"img":"${img}"}`,
+    `{"img":"${img.replace(/\//g, '\\/')}",${fields()}}`,
+    `{"\\u0069mg":"${img}",${fields()}}`,
+    `{"img":"${img}","imgw":"\\u0038","imgh":"6","imgStyle":"PNG"}`,
+    `{"img":"${img}",${fields()},"note":"印章 ✓ \u00e9"}`,
+    `{"img":"${img}","imgw":"8","imgh":"6","imgStyle":"PNG印"}`,
+    `{"img":"${img.slice(0, 8)}é${img.slice(9)}",${fields()}}`,
+    `{"img":"${img.slice(0, 8)}=${img.slice(9)}",${fields()}}`,
+    `{"img":"${img}\\n",${fields()}}`,
+    `{"img":"${img.slice(0, -4)}",${fields()}}`,
+    `{"img":"",${fields()}}`,
+    `{"img":"${img}","imgw":8,"imgh":"6","imgStyle":"PNG"}`,
+    `{"img":"${img}",${fields(',"more":{"a":"b"}')}}`,
+    `{"img":"${img}",${fields(',"more":null')}}`,
+    `{"img":"${img}",${fields()},"__proto__":"x"}`,
+    `{"img":"${img}",${fields()}`,
+    `{"img":"${img}",${fields()}}x`,
+    `{"img":"${img}",${fields()},}`,
+    `{"img":"${img}\t",${fields()}}`,
+    `{"img":"${img}" "imgw":"8"}`,
+    '{}',
+    '[]',
+    '"img"',
+    `{"img":"${large.toString('base64')}","imgw":"300","imgh":"200","imgStyle":"BMP"}`,
+  ];
+  for (const text of bodies) assert.deepEqual(outcome(parseBody, text), outcome(asJsonParse, text), text.slice(0, 120));
+  // Read from the bytes, a plain picture's text is never made a string.
+  assert.ok(parseBody(Buffer.from(bodies[0])).img instanceof Base64Span);
+});
