@@ -19,6 +19,7 @@
 #include "elements/CZhuHeSeal.h"
 #include "model/SealFactory.h"
 #include "model/SealItemList.h"
+#include "model/SealLibraryFile.h"
 #include "support/CTestSeal.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SealTestMain.h"
@@ -26,15 +27,6 @@
 #include "support/TestPictures.h"
 
 namespace {
-
-QByteArray libraryBytes(const QPixmap& preview, const QList<QGraphicsItem*>& items)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(kSealStreamVersion);
-    s << QStringLiteral("kvlib") << qint32(1) << preview << items;
-    return bytes;
-}
 
 CSealBase* roundSeal(QPointF centreMm, QColor colour)
 {
@@ -107,9 +99,9 @@ struct LibraryFolder
         auto* group = new CZhuHeSeal;
         group->addToGroup({roundSeal(QPointF(100, 60), QColor(0, 128, 0)), roundSeal(QPointF(150, 70), Qt::black)});
         QList<QGraphicsItem*> two = {group, roundSeal(QPointF(10, 20), Qt::red)};
-        dir.write(QStringLiteral("SealLibs/t1.kvzl"), libraryBytes(preview, one));
-        dir.write(QStringLiteral("SealLibs/T2.kvzl"), libraryBytes(preview, two));
-        const QByteArray whole = libraryBytes(preview, one);
+        dir.write(QStringLiteral("SealLibs/t1.kvzl"), sealLibFileBytes(preview, one));
+        dir.write(QStringLiteral("SealLibs/T2.kvzl"), sealLibFileBytes(preview, two));
+        const QByteArray whole = sealLibFileBytes(preview, one);
         dir.write(QStringLiteral("SealLibs/cut.kvzl"), whole.left(whole.size() - 9));
         QByteArray wrongMagic = whole;
         wrongMagic[5] = 'K';  // "Kvlib"
@@ -298,7 +290,7 @@ private slots:
         const QList<QGraphicsItem*> none;
         QPixmap blue(120, 120);
         blue.fill(Qt::blue);
-        QVERIFY(dir.write(QStringLiteral("SealLibs/a.kvzl"), libraryBytes(blue, none)));
+        QVERIFY(dir.write(QStringLiteral("SealLibs/a.kvzl"), sealLibFileBytes(blue, none)));
         CJiHeBar bar;
         QSealTmpListWidget* libs = bar.tmpListWidget();
         QCOMPARE(libs->count(), 1);
@@ -306,7 +298,7 @@ private slots:
         // when the row is first wanted.
         QPixmap red(120, 120);
         red.fill(Qt::red);
-        QVERIFY(dir.write(QStringLiteral("SealLibs/a.kvzl"), libraryBytes(red, none)));
+        QVERIFY(dir.write(QStringLiteral("SealLibs/a.kvzl"), sealLibFileBytes(red, none)));
         bar.resize(350, 500);
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
@@ -314,7 +306,7 @@ private slots:
         QTRY_VERIFY(libs->isVisible());
         QCOMPARE(libs->item(0)->icon().pixmap(120, 120).toImage().pixelColor(60, 60), QColor(Qt::red));
         // Read once: a later change of the file leaves the row as shown.
-        QVERIFY(dir.write(QStringLiteral("SealLibs/a.kvzl"), libraryBytes(blue, none)));
+        QVERIFY(dir.write(QStringLiteral("SealLibs/a.kvzl"), sealLibFileBytes(blue, none)));
         QCOMPARE(libs->item(0)->icon().pixmap(120, 120).toImage().pixelColor(60, 60), QColor(Qt::red));
         // The built-in icons of the hidden icon list have their pictures too.
         QVERIFY(hasInk(bar.iconListWidget()->item(5)->icon()));
@@ -329,7 +321,7 @@ private slots:
         QPixmap white(120, 120);
         white.fill(Qt::white);
         for (const char* name : {"a.kvzl", "b.kvzl", "c.kvzl"})
-            QVERIFY(dir.write(QStringLiteral("SealLibs/") + QLatin1String(name), libraryBytes(white, none)));
+            QVERIFY(dir.write(QStringLiteral("SealLibs/") + QLatin1String(name), sealLibFileBytes(white, none)));
         CJiHeBar bar;
         QSealTmpListWidget* libs = bar.tmpListWidget();
         bar.resize(350, 600);

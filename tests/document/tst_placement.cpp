@@ -64,22 +64,13 @@ CSealBase* roundSeal(const QPointF& centreMm)
     return seal;
 }
 
-QByteArray itemListBytes(const QList<QGraphicsItem*>& items)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(kSealStreamVersion);
-    out << items;
-    return bytes;
-}
-
 // An image element carrying a picture, as the icon list drags it (a test seal stands in for the
 // element's class under its kind).
 QByteArray imageElementBytes(const QImage& picture)
 {
     CTestSeal image(SEAL_IMAGE);
     image.sealIcon.image = picture;
-    return itemListBytes({&image});
+    return sealItemListBytes({&image});
 }
 
 // Sends a drag enter, a move and a drop of the data at the scene point; returns whether the
@@ -338,7 +329,7 @@ void TestPlacement::foreignDragIsRefused()
 {
     CanvasDriver c;
     const std::unique_ptr<CSealBase> source(roundSeal(QPointF(0, 0)));
-    const QByteArray bytes = itemListBytes({source.get()});
+    const QByteArray bytes = sealItemListBytes({source.get()});
     const DragResult r = dragAndDrop(c, QStringLiteral("text/plain"), bytes, QPointF(5000, 5000));
     QVERIFY(!r.enterAccepted);
     QVERIFY(!r.dropAccepted);
@@ -379,13 +370,13 @@ void TestPlacement::badLibItemDataChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     CSealBase* seal = roundSeal(QPointF(10, 10));
-    const QByteArray good = itemListBytes({seal});
+    const QByteArray good = sealItemListBytes({seal});
     delete seal;
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("truncated") << good.left(good.size() / 2);
     QTest::newRow("trailing bytes") << good + QByteArray("xyz");
-    QTest::newRow("empty list") << itemListBytes({});
+    QTest::newRow("empty list") << sealItemListBytes({});
     QByteArray huge;
     {
         QDataStream s(&huge, QIODevice::WriteOnly);

@@ -38,15 +38,6 @@
 #include "tests/support/TestPictures.h"
 
 namespace {
-QByteArray listBytes(const QList<QGraphicsItem*>& items)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(kSealStreamVersion);
-    s << items;
-    return bytes;
-}
-
 void writeSeed(const QString& dir, const QString& name, const QByteArray& bytes)
 {
     QFile f(QDir(dir).filePath(name));
@@ -82,7 +73,7 @@ void writePictureSeeds(const QString& dir)
         seal->noice = 5;
         items.append(seal);
     }
-    const QByteArray list = listBytes(items);
+    const QByteArray list = sealItemListBytes(items);
     qDeleteAll(items);
     writeSeed(dir, QStringLiteral("pictures-png"), list);
     const QByteArray png = pictureFileBytes(icon, "PNG");
@@ -113,7 +104,7 @@ void writeBoundSeeds(const QString& dir)
     const auto write = [&dir](const QString& name, CSealBase* seal) {
         if (!seal)
             return;
-        writeSeed(dir, name, listBytes({seal}));
+        writeSeed(dir, name, sealItemListBytes({seal}));
         delete seal;
     };
     if (CSealBase* far = roundSeal()) {
@@ -161,14 +152,14 @@ void writeSeeds(const QString& dir)
         QGraphicsItem* item = createSeal(kind);
         if (!item)
             continue;
-        writeSeed(dir, QStringLiteral("kind-%1").arg(kind), listBytes({item}));
+        writeSeed(dir, QStringLiteral("kind-%1").arg(kind), sealItemListBytes({item}));
         all.append(item);
     }
-    writeSeed(dir, QStringLiteral("all-kinds"), listBytes(all));
+    writeSeed(dir, QStringLiteral("all-kinds"), sealItemListBytes(all));
     if (all.size() >= 2) {
         auto* group = new CZhuHeSeal(nullptr);
         group->addToGroup({all.takeFirst(), all.takeFirst()});
-        writeSeed(dir, QStringLiteral("group"), listBytes({group}));
+        writeSeed(dir, QStringLiteral("group"), sealItemListBytes({group}));
         all.append(group);
     }
     qDeleteAll(all);
@@ -206,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();  // a failed read must not hand out items made from garbage
 
     // What the program does with a list it read: save it again and clone its seals.
-    listBytes(items);
+    sealItemListBytes(items);
     for (QGraphicsItem* item : items) {
         if (auto* seal = dynamic_cast<CSealBase*>(item))
             delete CSealBase::Copy(seal);
