@@ -44,9 +44,10 @@ const START_RETRY_MAX_MS = 5000;
 const HANDOVERS = 3;
 // A process whose resident size after a conversion is this much over its size when fresh is
 // replaced: glibc and libvips keep what a large picture made them take (a 4000 x 4000
-// conversion leaves some 300 MiB), while a seal at 600 dpi leaves a few MiB. 128 MiB lets a
-// run of ordinary seals go on in one process and replaces it after a large picture.
-const GROWN_MB = 128;
+// conversion leaves some 300 MiB), while a seal at 600 dpi leaves a few MiB. 64 MiB lets a
+// run of ordinary seals go on in one process and replaces it after a large picture, and keeps
+// what the processes may hold idle, two of them, well inside 250 MB over their start.
+const GROWN_MB = 64;
 
 // The resident size a conversion process may reach, in MiB: its heap, as much again for what
 // lives outside it, and 256 MiB for the process itself and the pixels of the largest picture.
